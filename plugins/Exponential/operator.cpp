@@ -1,0 +1,31 @@
+#include "plugins/Exponential/operator.h"
+
+#include <cmath>
+
+#include "framework/adjustments.h"
+
+namespace tonvale::exponential {
+
+template <class Sample>
+void MapTones(InterleavedRgb<Sample> image, const ExponentialParams& params) {
+    // Unlike the framework's gamma, this one is neither limited nor rounded back to a sample.
+    const double exponent = 1 / params.gamma;
+    const double luminosity = params.luminosity;
+    const auto brighten = Tabulate<Sample>([=](Sample sample) {
+        const double power = exponent == 1 ? Normalise(sample) : std::pow(Normalise(sample), exponent);
+        return ApplyPlainLuminosity(std::isnan(power) ? 0 : power, luminosity);
+    });
+
+    const double rate = -params.adaptation;
+    const Adjustments adjust(params);
+    for (size_t i = 0; i < image.PixelCount(); ++i) {
+        const Rgb adjusted = ApplyPixelAdjustments(image.Load(i, brighten), adjust);
+        image.Store(i, adjusted.Map([rate](double c) { return 1 - std::exp(rate * c); }));
+    }
+}
+
+template void MapTones(InterleavedRgb<uint8_t>, const ExponentialParams&);
+template void MapTones(InterleavedRgb<uint16_t>, const ExponentialParams&);
+template void MapTones(InterleavedRgb<float>, const ExponentialParams&);
+
+}  // namespace tonvale::exponential

@@ -1,0 +1,45 @@
+#include "plugins/Homarin/operator.h"
+
+#include <cmath>
+
+#include "framework/adjustments.h"
+#include "framework/gamma.h"
+#include "framework/local_average.h"
+
+namespace tonvale::homarin {
+namespace {
+
+// ln(1 + x), and 0 where a negative sample leaves it undefined.
+template <class Sample>
+double LogOfOnePlus(Sample sample) {
+    const double argument = kIsFloat<Sample> ? sample + 1 : Normalise(sample) + 1;  // A float's sum stays a float.
+    return argument > 0 ? std::log(argument) : 0;
+}
+
+}  // namespace
+
+template <class Sample>
+void MapTones(InterleavedRgb<Sample> image, const ToneParams& params, int32_t scale) {
+    ApplyGamma(image, params.gamma);
+    const LocalLight light(image, params.radius, scale);
+
+    const float strength = params.strength;
+    const double luminosity = ComputeLuminosityFactor(params.luminosity);
+    const double gain = params.adaptation / std::log(light.BrightestMean() * luminosity + 1) * 255;  // At every depth.
+    const auto curve = Tabulate<Sample>([=](Sample sample) { return LogOfOnePlus(sample) * gain / (strength + 1); });
+
+    const float damping = 1 / ((strength + 2) * 5);
+    Adjustments adjust(params);
+    adjust.gain = luminosity;
+    for (size_t i = 0; i < image.PixelCount(); ++i) {
+        const float localGain = light.Gain(i, strength);
+        const Rgb mapped = image.Load(i, curve).Map([&](double y) { return y * localGain * damping; });
+        image.Store(i, ApplyPixelAdjustments(mapped, adjust));
+    }
+}
+
+template void MapTones(InterleavedRgb<uint8_t>, const ToneParams&, int32_t);
+template void MapTones(InterleavedRgb<uint16_t>, const ToneParams&, int32_t);
+template void MapTones(InterleavedRgb<float>, const ToneParams&, int32_t);
+
+}  // namespace tonvale::homarin
