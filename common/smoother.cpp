@@ -1,0 +1,148 @@
+#include "common/smoother.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/float4.h"
+#include "platform/memory.h"
+
+namespace tonvale {
+namespace {
+
+// Float sums over a large level lose so much that the iteration breaks down. So only short runs are summed in
+// floats, where that is fast, and the runs in double.
+double Dot(const float* a, const float* b, int32_t count) {
+    constexpr int32_t kLanes = 4;
+    constexpr int32_t kStep = 4 * kLanes;
+    constexpr int32_t kRun = 32 * kStep;
+
+    double sum = 0;
+    int32_t i = 0;
+    while (count - i >= kStep) {
+        Float4 sums[kLanes] = {};
+        for (const int32_t last = std::min(i + kRun, count) - kStep; i <= last; i += kStep) {
+            for (int32_t k = 0; k < kLanes; ++k) sums[k] += LoadFloat4(a + i + 4 * k) * LoadFloat4(b + i + 4 * k);
+        }
+        const Float4 run = (sums[0] + sums[1]) + (sums[2] + sums[3]);
+        sum += double{run[0]} + run[1] + run[2] + run[3];
+    }
+    for (; i < count; ++i) sum += a[i] * b[i];
+    return sum;
+}
+
+double ComputeVectorNorm(int32_t count, const float* vector) { return std::sqrt(Dot(vector, vector, count)); }
+
+// Linear, so it applies to a dot product as well as to each of its terms.
+template <class Real>
+constexpr Real ApplyPreconditioner(Real value) {
+    return -4 * value;
+}
+
+void AddScaled(float* sum, float factor, const float* term, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) sum[i] += factor * term[i];
+}
+
+// The iteration's state: the residual r and the direction p, and their shadows rr and pp. A level is far larger than
+// the cache, so each of the two sweeps does all it can to a row while it is there, and no product is kept whole.
+class Iteration {
+public:
+    Iteration(Grid grid, const float* b, float* x)
+        : grid_(grid), cols_(grid.gridCols), x_(x), p_(Size()), pp_(Size()), r_(Size()), rr_(Size()), z_(cols_) {
+        std::ranges::fill(p_, 0.0f);
+        std::ranges::fill(pp_, 0.0f);
+        for (int32_t y = 0; y < grid_.gridRows; ++y) {
+            MultiplyLaplacian(grid_, x, y, z_.data());
+            for (int32_t i = 0; i < cols_; ++i) r_[y * cols_ + i] = b[y * cols_ + i] - z_[i];
+        }
+        for (int32_t y = 0; y < grid_.gridRows; ++y) MultiplyLaplacian(grid_, r_.data(), y, &rr_[y * cols_]);
+        bknum = ApplyPreconditioner(Dot(rr_.data(), r_.data(), Size()));
+    }
+
+    // Turns the directions, keeping `bk` of the old ones. Gives pp · A·p.
+    double Turn(float bk) {
+        double akden = 0;
+        TurnRow(0, bk);
+        for (int32_t y = 0; y < grid_.gridRows; ++y) {
+            if (y + 1 < grid_.gridRows) TurnRow(y + 1, bk);  // A row's product needs the row below.
+            MultiplyLaplacian(grid_, p_.data(), y, z_.data());
+            akden += Dot(&pp_[y * cols_], z_.data(), cols_);
+        }
+        return akden;
+    }
+
+    // Moves x by `ak` along p, and renews bknum. Gives the norm of the new residual.
+    double Step(float ak) {
+        double squares = 0;
+        bknum = 0;
+        for (int32_t y = 0; y < grid_.gridRows; ++y) {
+            float* r = &r_[y * cols_];
+            float* rr = &rr_[y * cols_];
+            AddScaled(x_ + y * cols_, ak, &p_[y * cols_], cols_);
+            MultiplyLaplacian(grid_, p_.data(), y, z_.data());
+            AddScaled(r, -ak, z_.data(), cols_);
+            MultiplyLaplacian(grid_, pp_.data(), y, z_.data());
+            AddScaled(rr, -ak, z_.data(), cols_);
+            bknum += ApplyPreconditioner(Dot(rr, r, cols_));
+            squares += Dot(r, r, cols_);
+        }
+        return std::sqrt(squares);
+    }
+
+    double bknum;  // rr · the preconditioned r.
+
+private:
+    int32_t Size() const { return grid_.gridCols * grid_.gridRows; }
+
+    void TurnRow(int32_t y, float bk) {
+        const int32_t end = (y + 1) * cols_;
+        for (int32_t i = y * cols_; i < end; ++i) p_[i] = bk * p_[i] + ApplyPreconditioner(r_[i]);
+        for (int32_t i = y * cols_; i < end; ++i) pp_[i] = bk * pp_[i] + ApplyPreconditioner(rr_[i]);
+    }
+
+    Grid grid_;
+    int32_t cols_;
+    float* x_;
+    HostArray<float> p_, pp_, r_, rr_;
+    HostArray<float> z_;  // One row of a product.
+};
+
+}  // namespace
+
+void MultiplyLaplacian(Grid grid, const float* x, int32_t row, float* product) {
+    // A neighbour beyond the edge counts as the element itself.
+    const float* centre = x + row * grid.gridCols;
+    const float* above = row > 0 ? centre - grid.gridCols : centre;
+    const float* below = row + 1 < grid.gridRows ? centre + grid.gridCols : centre;
+    const auto at = [=](int32_t left, int32_t i, int32_t right) {
+        return below[i] + centre[right] + above[i] + centre[left] - 4 * centre[i];
+    };
+
+    const int32_t last = grid.gridCols - 1;
+    product[0] = at(0, 0, 1);
+    for (int32_t i = 1; i < last; ++i) product[i] = at(i - 1, i, i + 1);
+    product[last] = at(last - 1, last, last);
+}
+
+SmootherResult BiConjugateSolve(Grid grid, const float* b, float* x, float tol, int32_t itmax) {
+    Iteration iteration(grid, b, x);
+    const double bnrm = ComputeVectorNorm(grid.gridCols * grid.gridRows, b);
+
+    // A quotient stops being finite when its denominator vanishes with the residual: x is then as good as it gets.
+    SmootherResult result = {};
+    double bkden = 0;
+    while (result.iter <= itmax) {
+        ++result.iter;
+        const float bk = result.iter == 1 ? 0 : float(iteration.bknum / bkden);
+        if (!std::isfinite(bk)) break;
+        bkden = iteration.bknum;
+
+        const float ak = float(bkden / iteration.Turn(bk));
+        if (!std::isfinite(ak)) break;
+
+        result.err = float(iteration.Step(ak) / bnrm);
+        if (result.err <= tol) break;
+    }
+    return result;
+}
+
+}  // namespace tonvale
