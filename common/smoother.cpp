@@ -38,8 +38,22 @@ constexpr Real ApplyPreconditioner(Real value) {
     return -4 * value;
 }
 
-void AddScaled(float* sum, float factor, const float* term, int32_t count) {
-    for (int32_t i = 0; i < count; ++i) sum[i] += factor * term[i];
+// Hands each element of one row of A·x, with its column, to `use`, which must not write to x.
+template <class Use>
+void ForEachProduct(Grid grid, const float* x, int32_t row, Use use) {
+    // A neighbour beyond the edge counts as the element itself.
+    const float* centre = x + row * grid.gridCols;
+    const float* above = row > 0 ? centre - grid.gridCols : centre;
+    const float* below = row + 1 < grid.gridRows ? centre + grid.gridCols : centre;
+    const auto at = [=](int32_t left, int32_t i, int32_t right) {
+        use(i, below[i] + centre[right] + above[i] + centre[left] - 4 * centre[i]);
+    };
+
+    const int32_t last = grid.gridCols - 1;
+    at(0, 0, 1);
+#pragma GCC ivdep
+    for (int32_t i = 1; i < last; ++i) at(i - 1, i, i + 1);
+    at(last - 1, last, last);
 }
 
 // The iteration's state: the residual r and the direction p, and their shadows rr and pp. A level is far larger than
@@ -58,12 +72,13 @@ public:
         bknum = ApplyPreconditioner(Dot(rr_.data(), r_.data(), Size()));
     }
 
-    // Turns the directions, keeping `bk` of the old ones. Gives pp · A·p.
+    // Turns the directions, keeping `bk` of the old ones. Gives pp · A·p. It sweeps upwards, so as to begin with the
+    // rows that Step left in the cache.
     double Turn(float bk) {
         double akden = 0;
-        TurnRow(0, bk);
-        for (int32_t y = 0; y < grid_.gridRows; ++y) {
-            if (y + 1 < grid_.gridRows) TurnRow(y + 1, bk);  // A row's product needs the row below.
+        TurnRow(grid_.gridRows - 1, bk);
+        for (int32_t y = grid_.gridRows - 1; y >= 0; --y) {
+            if (y > 0) TurnRow(y - 1, bk);  // A row's product needs both its neighbours.
             MultiplyLaplacian(grid_, p_.data(), y, z_.data());
             akden += Dot(&pp_[y * cols_], z_.data(), cols_);
         }
@@ -77,11 +92,13 @@ public:
         for (int32_t y = 0; y < grid_.gridRows; ++y) {
             float* r = &r_[y * cols_];
             float* rr = &rr_[y * cols_];
-            AddScaled(x_ + y * cols_, ak, &p_[y * cols_], cols_);
-            MultiplyLaplacian(grid_, p_.data(), y, z_.data());
-            AddScaled(r, -ak, z_.data(), cols_);
-            MultiplyLaplacian(grid_, pp_.data(), y, z_.data());
-            AddScaled(rr, -ak, z_.data(), cols_);
+            float* x = x_ + y * cols_;
+            const float* p = &p_[y * cols_];
+            ForEachProduct(grid_, p_.data(), y, [=](int32_t i, float z) {
+                x[i] += ak * p[i];
+                r[i] -= ak * z;
+            });
+            ForEachProduct(grid_, pp_.data(), y, [=](int32_t i, float zz) { rr[i] -= ak * zz; });
             bknum += ApplyPreconditioner(Dot(rr, r, cols_));
             squares += Dot(r, r, cols_);
         }
@@ -95,8 +112,10 @@ private:
 
     void TurnRow(int32_t y, float bk) {
         const int32_t end = (y + 1) * cols_;
-        for (int32_t i = y * cols_; i < end; ++i) p_[i] = bk * p_[i] + ApplyPreconditioner(r_[i]);
-        for (int32_t i = y * cols_; i < end; ++i) pp_[i] = bk * pp_[i] + ApplyPreconditioner(rr_[i]);
+        for (int32_t i = y * cols_; i < end; ++i) {
+            p_[i] = bk * p_[i] + ApplyPreconditioner(r_[i]);
+            pp_[i] = bk * pp_[i] + ApplyPreconditioner(rr_[i]);
+        }
     }
 
     Grid grid_;
@@ -109,18 +128,7 @@ private:
 }  // namespace
 
 void MultiplyLaplacian(Grid grid, const float* x, int32_t row, float* product) {
-    // A neighbour beyond the edge counts as the element itself.
-    const float* centre = x + row * grid.gridCols;
-    const float* above = row > 0 ? centre - grid.gridCols : centre;
-    const float* below = row + 1 < grid.gridRows ? centre + grid.gridCols : centre;
-    const auto at = [=](int32_t left, int32_t i, int32_t right) {
-        return below[i] + centre[right] + above[i] + centre[left] - 4 * centre[i];
-    };
-
-    const int32_t last = grid.gridCols - 1;
-    product[0] = at(0, 0, 1);
-    for (int32_t i = 1; i < last; ++i) product[i] = at(i - 1, i, i + 1);
-    product[last] = at(last - 1, last, last);
+    ForEachProduct(grid, x, row, [product](int32_t i, float value) { product[i] = value; });
 }
 
 SmootherResult BiConjugateSolve(Grid grid, const float* b, float* x, float tol, int32_t itmax) {

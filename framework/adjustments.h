@@ -13,7 +13,8 @@ struct Adjustments {
           greyness(1 - params.saturation),
           midtones(params.midtones),
           contrast(params.contrast),
-          splitGain{-params.shadows, params.highlights} {}
+          highlightGain(params.highlights),
+          shadowGain(-params.shadows) {}
 
     // Saturation around the pixel's mean, the gain, the midtones offset, and contrast around 0.5.
     Rgb Shape(const Rgb& colour) const {
@@ -24,19 +25,26 @@ struct Adjustments {
         });
     }
 
-    // The highlights' gain from 0.5 up, the shadows' below. A lookup, since on a photograph a branch would miss.
-    double Split(double c) const { return splitGain[c >= 0.5] * (c - 0.5) + c; }
+    // The highlights' gain from 0.5 up, the shadows' below.
+    double Split(double c) const { return (c >= 0.5 ? highlightGain : shadowGain) * (c - 0.5) + c; }
 
     double saturation;
     double greyness;
     double gain = 1;
     double midtones;
     double contrast;
-    double splitGain[2];
+    double highlightGain;
+    double shadowGain;
 };
 
 inline Rgb ApplyPixelAdjustments(const Rgb& colour, const Adjustments& adjust) {
     return adjust.Shape(colour).Map([&](double c) { return adjust.Split(c); });
+}
+
+// How most operators end: each pixel becomes colourOf(index), adjusted.
+template <class Sample, class ColourOf>
+void StoreAdjusted(InterleavedRgb<Sample> image, ColourOf colourOf, Adjustments adjust) {
+    RewritePixels(image, colourOf, [adjust](const Rgb& colour) { return ApplyPixelAdjustments(colour, adjust); });
 }
 
 // Luminosity -1..1 as a factor from 0.5 through 1 to 2.

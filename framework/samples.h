@@ -94,14 +94,27 @@ struct InterleavedRgb {
     }
 
     Rgb Load(size_t index) const { return Load(index, Normalise<Sample>); }
-
-    void Store(size_t index, const Rgb& colour) const {
-        Sample* pixel = Pixel(index);
-        pixel[0] = ToSample<Sample>(colour.r);
-        pixel[1] = ToSample<Sample>(colour.g);
-        pixel[2] = ToSample<Sample>(colour.b);
-    }
 };
+
+// Replaces each pixel by finish(prepare(index)), through the output rule. It works in short runs, a stage at a time,
+// so that `finish` and the rounding are vectorised across pixels, whatever lookups or powers `prepare` needs.
+template <class Sample, class Prepare, class Finish>
+void RewritePixels(InterleavedRgb<Sample> image, Prepare prepare, Finish finish) {
+    constexpr size_t kRun = 128;
+    decltype(prepare(0)) prepared[kRun];
+    double results[3 * kRun];
+    for (size_t first = 0; first < image.PixelCount(); first += kRun) {
+        const size_t count = std::min(kRun, image.PixelCount() - first);
+        for (size_t i = 0; i < count; ++i) prepared[i] = prepare(first + i);
+        for (size_t i = 0; i < count; ++i) {
+            const Rgb colour = finish(prepared[i]);
+            results[3 * i] = colour.r;
+            results[3 * i + 1] = colour.g;
+            results[3 * i + 2] = colour.b;
+        }
+        std::transform(results, results + 3 * count, image.Pixel(first), [](double y) { return ToSample<Sample>(y); });
+    }
+}
 
 // A costly function of one sample, made cheap: integer samples are few enough to look it up in a table.
 template <class Sample, class Function>

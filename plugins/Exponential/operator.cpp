@@ -16,12 +16,13 @@ void MapTones(InterleavedRgb<Sample> image, const ExponentialParams& params) {
         return ApplyPlainLuminosity(std::isnan(power) ? 0 : power, luminosity);
     });
 
-    const double rate = -params.adaptation;
     const Adjustments adjust(params);
-    for (size_t i = 0; i < image.PixelCount(); ++i) {
-        const Rgb adjusted = ApplyPixelAdjustments(image.Load(i, brighten), adjust);
-        image.Store(i, adjusted.Map([rate](double c) { return 1 - std::exp(rate * c); }));
-    }
+    const auto adjusted = [&](size_t pixel) { return ApplyPixelAdjustments(image.Load(pixel, brighten), adjust); };
+
+    const double rate = -params.adaptation;
+    RewritePixels(image, adjusted, [rate](const Rgb& colour) {
+        return colour.Map([rate](double c) { return 1 - std::exp(rate * c); });
+    });
 }
 
 template void MapTones(InterleavedRgb<uint8_t>, const ExponentialParams&);

@@ -29,13 +29,14 @@ void MapTones(InterleavedRgb<Sample> image, const ToneParams& params, int32_t sc
     const auto curve = Tabulate<Sample>([=](Sample sample) { return LogOfOnePlus(sample) * gain / (strength + 1); });
 
     const float damping = 1 / ((strength + 2) * 5);
+    const auto mapped = [&](size_t pixel) {
+        const float localGain = light.Gain(pixel, strength);
+        return image.Load(pixel, curve).Map([&](double y) { return y * localGain * damping; });
+    };
+
     Adjustments adjust(params);
     adjust.gain = luminosity;
-    for (size_t i = 0; i < image.PixelCount(); ++i) {
-        const float localGain = light.Gain(i, strength);
-        const Rgb mapped = image.Load(i, curve).Map([&](double y) { return y * localGain * damping; });
-        image.Store(i, ApplyPixelAdjustments(mapped, adjust));
-    }
+    StoreAdjusted(image, mapped, adjust);
 }
 
 template void MapTones(InterleavedRgb<uint8_t>, const ToneParams&, int32_t);

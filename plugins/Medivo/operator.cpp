@@ -26,16 +26,15 @@ void MapTones(InterleavedRgb<Sample> image, const ToneParams& params) {
     const float factor = MidGreyFactor(image);
     const double luminosity = params.luminosity;
     const auto brighten = Tabulate<Sample>([=](Sample sample) {
-        const double scaled =
-            kIsFloat<Sample> ? sample * factor : Normalise(sample) * factor;  // A float's stays a float.
+        // The product of two floats stays a float.
+        const double scaled = kIsFloat<Sample> ? sample * factor : Normalise(sample) * factor;
         return ApplyPlainLuminosity(scaled, luminosity);
     });
 
     Adjustments adjust(params);
     adjust.midtones = 0;
-    for (size_t i = 0; i < image.PixelCount(); ++i) {
-        image.Store(i, ApplyPixelAdjustments(image.Load(i, brighten), adjust));
-    }
+    const auto brightened = [&](size_t pixel) { return image.Load(pixel, brighten); };
+    StoreAdjusted(image, brightened, adjust);
 }
 
 template void MapTones(InterleavedRgb<uint8_t>, const ToneParams&);

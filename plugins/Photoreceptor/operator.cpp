@@ -8,6 +8,11 @@
 namespace tonvale::photoreceptor {
 namespace {
 
+struct Stimulus {
+    Rgb colour;
+    double sigma;  // The level that gives half the full response.
+};
+
 struct Statistics {
     double average;
     double brightest;
@@ -46,23 +51,20 @@ void MapTones(InterleavedRgb<Sample> image, const ToneParams& params) {
     const double dimming = std::exp(params.luminosity * 0.1 * -0.8f);
     const double ownWeight = 1 - params.adaptation;
     const double ambient = (1 - ownWeight) * light.average;
+    const auto stimulus = [&](size_t pixel) {
+        const Rgb colour = image.Load(pixel);
+        return Stimulus{colour, std::pow(dimming * (ownWeight * colour.MeanRgb() + ambient), exponent)};
+    };
+
     const double inputWeight = params.strength;
     const double responseWeight = 1 - params.strength;
     const Adjustments adjust(params);
-
-    for (size_t i = 0; i < image.PixelCount(); ++i) {
-        const Rgb colour = image.Load(i);
-        const double mean = colour.MeanRgb();
-        const double sigma = std::pow(dimming * (ownWeight * mean + ambient), exponent);
-        if (sigma == 0 && mean == 0) {
-            image.Store(i, {0, 0, 0});  // No light and no adaptation: there is no response to adjust.
-            continue;
-        }
-        // The floor keeps an empty channel at 0 where sigma has underflowed.
-        const Rgb response =
-            colour.Map([&](double n) { return n / std::max(n + sigma, DBL_MIN) * responseWeight + inputWeight * n; });
-        image.Store(i, ApplyPixelAdjustments(response, adjust));
-    }
+    RewritePixels(image, stimulus, [=](const Stimulus& seen) {
+        // Black with a sigma of 0 has no response. The NaN of its 0 / 0 passes through the adjustments, and the output
+        // rule makes it black again.
+        const auto respond = [&](double n) { return n / (n + seen.sigma) * responseWeight + inputWeight * n; };
+        return ApplyPixelAdjustments(seen.colour.Map(respond), adjust);
+    });
 }
 
 template void MapTones(InterleavedRgb<uint8_t>, const ToneParams&);

@@ -29,12 +29,11 @@ void MapTones(InterleavedRgb<Sample> image, const ToneParams& params, int32_t sc
     const float strength = params.strength;
     const float damping = 1 / ((strength + 2) * 2);
     const double luminosity = ComputeLuminosityFactor(params.luminosity);
-    const Adjustments adjust(params);
-    for (size_t i = 0; i < image.PixelCount(); ++i) {
-        const float localGain = light.Gain(i, strength);
-        const Rgb mapped = image.Load(i, curve).Map([&](double y) { return y * localGain * damping * luminosity; });
-        image.Store(i, ApplyPixelAdjustments(mapped, adjust));
-    }
+    const auto mapped = [&](size_t pixel) {
+        const float localGain = light.Gain(pixel, strength);
+        return image.Load(pixel, curve).Map([&](double y) { return y * localGain * damping * luminosity; });
+    };
+    StoreAdjusted(image, mapped, Adjustments(params));
 }
 
 template void MapTones(InterleavedRgb<uint8_t>, const ToneParams&, int32_t);

@@ -10,22 +10,25 @@ namespace tonvale::sorvaly {
 // sum / taps, rounded down, without an integer division. The half keeps whole quotients clear of rounding error.
 inline int32_t MeanOfTaps(int32_t sum, double reciprocalOfTaps) { return int32_t((sum + 0.5) * reciprocalOfTaps); }
 
-// Blurs `lanes` neighbouring samples along a line of `length` elements, each `lanes` samples long. The sums are
-// integers, so a running sum is exact and the radius costs nothing. Taps beyond an end repeat the end.
+// Blurs neighbouring lanes of samples, one for each of `sums`, along a line of `length` elements that lie `stride`
+// apart. The sums are integers, so a running sum is exact and the radius costs nothing. Taps beyond an end repeat it.
 template <class Sample, class Sums>
-void BlurLine(const Sample* in, Sample* out, int32_t length, int32_t radius, Sums& sums) {
+void BlurLine(Sample* line, int32_t length, size_t stride, int32_t radius, Sums sums, Sample* copy) {
     const size_t lanes = sums.size();
-    const auto element = [&](int32_t i) { return in + std::clamp(i, 0, length - 1) * lanes; };
-    const double reciprocal = 1.0 / (2 * radius + 1);
+    for (int32_t i = 0; i < length; ++i) std::copy_n(line + i * stride, lanes, copy + i * lanes);
+    const auto element = [&](int32_t i) { return copy + std::clamp(i, 0, length - 1) * lanes; };
 
-    for (size_t lane = 0; lane < lanes; ++lane) sums[lane] = (radius + 1) * in[lane];
+    for (size_t lane = 0; lane < lanes; ++lane) sums[lane] = (radius + 1) * copy[lane];
     for (int32_t i = 1; i <= radius; ++i) {
         const Sample* entering = element(i);
         for (size_t lane = 0; lane < lanes; ++lane) sums[lane] += entering[lane];
     }
-    for (int32_t i = 0; i < length; ++i, out += lanes) {
+
+    const double reciprocal = 1.0 / (2 * radius + 1);
+    for (int32_t i = 0; i < length; ++i) {
         const Sample* entering = element(i + radius + 1);
         const Sample* leaving = element(i - radius);
+        Sample* out = line + i * stride;
         for (size_t lane = 0; lane < lanes; ++lane) {
             out[lane] = Sample(MeanOfTaps(sums[lane], reciprocal));
             sums[lane] += entering[lane] - leaving[lane];
@@ -33,19 +36,21 @@ void BlurLine(const Sample* in, Sample* out, int32_t length, int32_t radius, Sum
     }
 }
 
-// Down the columns, then along the rows. The radii are not negative.
+// Down the columns, a strip at a time, then along the rows. The radii are not negative.
 template <class Sample>
 void BoxBlurRgb(InterleavedRgb<Sample> image, int32_t radiusX, int32_t radiusY) {
     if (image.PixelCount() == 0) return;
-    const HeapArray<Sample> samples(image.Samples().size());
-    const InterleavedRgb<Sample> between{image.width, image.height, samples.data()};
+    constexpr int32_t kStrip = 256;
+    const int32_t rowLength = 3 * image.width;
+    const HeapArray<Sample> copy(std::max<uint64_t>(rowLength, Area(std::min(kStrip, rowLength), image.height)));
 
-    HeapArray<int32_t> columnSums(3 * image.width);
-    BlurLine(image.samples, between.samples, image.height, radiusY, columnSums);
-
-    std::array<int32_t, 3> channelSums;
+    int32_t columnSums[kStrip];
+    for (int32_t first = 0; first < rowLength; first += kStrip) {
+        const std::span sums(columnSums, std::min(kStrip, rowLength - first));
+        BlurLine(image.samples + first, image.height, rowLength, radiusY, sums, copy.data());
+    }
     for (int32_t y = 0; y < image.height; ++y) {
-        BlurLine(between.Pixel(0, y), image.Pixel(0, y), image.width, radiusX, channelSums);
+        BlurLine(image.Pixel(0, y), image.width, 3, radiusX, std::array<int32_t, 3>(), copy.data());
     }
 }
 

@@ -24,10 +24,10 @@ struct Plane {
 template <class Sample>
 Plane MeasureLightness(InterleavedRgb<Sample> image) {
     Plane lightness(image.width, image.height);
-    for (size_t i = 0; i < image.PixelCount(); ++i) {
-        const float base = float(std::log(image.Load(i).MeanBgr() + 1) + 0.0001);
-        lightness.values[i] = float(std::pow(double{base}, double{0.6666f}));
-    }
+    // Two sweeps, because a power that waits for its logarithm takes far longer.
+    for (size_t i = 0; i < image.PixelCount(); ++i)
+        lightness.values[i] = float(std::log(image.Load(i).MeanBgr() + 1) + 0.0001);
+    for (float& value : lightness.values) value = float(std::pow(double{value}, double{0.6666f}));
     return lightness;
 }
 
@@ -112,13 +112,15 @@ void MapTones(InterleavedRgb<Sample> image, const ToneParams& params) {
     const double highlightGain = params.highlights + 1;
     const Adjustments adjust(params);
     // The highlights step is the framework's, but for its rounding.
-    const auto split = [&](double c) { return c >= 0.5 ? (c - 0.5) * highlightGain + 0.5 : adjust.Split(c); };
+    const auto split = [=](double c) { return c >= 0.5 ? (c - 0.5) * highlightGain + 0.5 : adjust.Split(c); };
 
-    for (size_t i = 0; i < image.PixelCount(); ++i) {
-        const Rgb colour =
-            RestoreColour(image.Load(i), lightness.values[i], compressed ? compressed->values[i] : 0, strength);
-        image.Store(i, adjust.Shape(colour.Map([&](double c) { return c * luminosity; })).Map(split));
-    }
+    const auto restored = [&](size_t pixel) {
+        return RestoreColour(image.Load(pixel), lightness.values[pixel], compressed ? compressed->values[pixel] : 0,
+                             strength);
+    };
+    RewritePixels(image, restored, [=](const Rgb& colour) {
+        return adjust.Shape(colour.Map([=](double c) { return c * luminosity; })).Map(split);
+    });
 }
 
 template void MapTones(InterleavedRgb<uint8_t>, const ToneParams&);
