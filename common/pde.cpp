@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <numeric>
 #include <vector>
 
 #include "common/smoother.h"
@@ -76,6 +77,13 @@ constexpr auto kByNearness = [](const Window& window, int32_t index) { return wi
 constexpr auto kReplace = [](float& element, float value) { element = value; };
 constexpr auto kAdd = [](float& element, float value) { element += value; };
 
+void RemoveMean(Array2D& array) {
+    const std::span<float> values = Elements(array);
+    const float mean =
+        float(std::reduce(values.begin(), values.end(), 0.0, std::plus<double>()) / double(values.size()));
+    for (float& value : values) value -= mean;
+}
+
 class Multigrid {
 public:
     Multigrid(const Array2D& f, int32_t levelCount, int32_t smoothingPasses, int32_t itmax)
@@ -129,9 +137,14 @@ private:
         AverageDown(*residual, *coarser.r);
     }
 
+    // The Laplacian cannot produce a mean, and does not see one. But restricting an odd size leaves a mean in r, and
+    // a smoother that has converged on the rest then piles a constant onto u, until u has no precision left for the
+    // picture. Taking both means out changes the solution by a constant only.
     void Smooth(Level& level) const {
         for (int32_t pass = 0; pass < smoothingPasses_; ++pass) {
+            RemoveMean(*level.r);
             BiConjugateSolve(GridOf(*level.u), Row(*level.r, 0), Row(*level.u, 0), 0, itmax_);
+            RemoveMean(*level.u);
         }
     }
 
