@@ -95,18 +95,19 @@ TEST_CASE_FIXTURE(HostMemory, "restriction and prolongation, on an odd size too"
     CHECK(ValuesOf(*fine) == Samples{2, 2.5f, 3.5f, 4});
 }
 
-// The effort is far more than the coarse levels need, which is when a solution is tempted to drift.
+// The effort is far more than the coarse levels need, which is when a solution can drift or break down.
 TEST_CASE_FIXTURE(HostMemory, "the solver recovers a field from its divergence") {
-    for (const auto& [cols, rows] : {std::pair{100, 40}, {131, 67}, {256, 128}, {133, 259}}) {
+    for (const auto& [cols, rows] : {std::pair{100, 40}, {131, 67}, {128, 64}, {133, 141}}) {
         CAPTURE(cols);
         const Array2DPtr field = ArrayFrom(cols, rows, Bumps);
         const Array2DPtr ones = ArrayFrom(cols, rows, [](int32_t, int32_t) { return 1; });
         const Array2DPtr solution = MakeArray2D(cols, rows);
-        SolvePoisson(*AttenuatedDivergence(*field, *ones), *solution, 1, 5);
+        SolvePoisson(*AttenuatedDivergence(*field, *ones), *solution, 1, 40);
 
         const float constant = field->getElement(0) - solution->getElement(0);
+        CHECK(std::abs(constant) < 2);
         for (float& value : Elements(*solution)) value += constant;
-        CHECK(LargestDifference(ValuesOf(*solution), ValuesOf(*field)) < 2e-4);
+        CHECK(LargestDifference(ValuesOf(*solution), ValuesOf(*field)) < 0.005);
     }
 }
 

@@ -17,56 +17,35 @@ void MoveSliders(const DialogLayout& dialog, const std::vector<int32_t>& positio
 }
 
 TEST_CASE("three pixels of the scene through each operator") {
+    constexpr VPoint kSmall = {131, 195};
+    constexpr VPoint kLong = {67, 1981};  // Takes the half-size path.
+    const std::vector usual = {35, 22, 70, 30, 12, 25, 15, 6, 45};
     const struct {
         const Filter& filter;
-        int32_t width, height;
+        VPoint size;
         std::vector<int32_t> sliders;
         Samples pixels;
     } cases[] = {
-        {kGravolin,
-         195,
-         131,
-         {35, 22, 70, 30, 12, 25, 15, 6, 45},
-         {15935, 13446, 16385, 14795, 14216, 18170, 8391, 8273, 10090}},
-        {kGravolin,
-         1981,
-         67,
-         {35, 22, 70, 30, 12, 25, 15, 6, 45},
-         {23149, 19480, 23812, 18755, 17859, 23010, 26165, 24285, 27391}},
-        {kVendrel,
-         195,
-         131,
-         {35, 22, 70, 30, 12, 25, 15, 6, 45},
-         {24521, 22347, 24918, 17689, 17293, 19982, 22306, 22139, 24747}},
-        {kVendrel,
-         1981,
-         67,
-         {35, 22, 70, 30, 12, 25, 15, 6, 45},
-         {30263, 27647, 30740, 22220, 21741, 24998, 28773, 28569, 31578}},
-        {kRatora,
-         195,
-         131,
-         {35, 22, 70, 30, 12, 25, 15, 6, 45},
-         {10123, 9550, 10228, 7075, 6994, 7547, 8505, 8468, 9052}},
+        {kGravolin, kSmall, usual, {15935, 13446, 16385, 14795, 14216, 18170, 8391, 8273, 10090}},
+        {kGravolin, kLong, usual, {23149, 19480, 23812, 18755, 17859, 23010, 26165, 24285, 27391}},
+        {kVendrel, kSmall, usual, {24521, 22347, 24918, 17689, 17293, 19982, 22306, 22139, 24747}},
+        {kVendrel, kLong, usual, {30263, 27647, 30740, 22220, 21741, 24998, 28773, 28569, 31578}},
+        {kRatora, kSmall, usual, {10123, 9550, 10228, 7075, 6994, 7547, 8505, 8468, 9052}},
         {kHomarin,
-         195,
-         131,
+         kSmall,
          {35, 22, 70, 3, 12, 25, 15, 6, 45},
          {16012, 15118, 16171, 11056, 10915, 11857, 13443, 13382, 14318}},
         {kPhotoreceptor,
-         195,
-         131,
+         kSmall,
          {3, 22, 30, 60, 12, 25, 15, 6},
          {20558, 19524, 20733, 15986, 15842, 16915, 18263, 18184, 19330}},
-        {kMedivo, 195, 131, {-2, 13, 12, 25, 15}, {10236, 8177, 10612, 5864, 5571, 7563, 7558, 7422, 9540}},
+        {kMedivo, kSmall, {-2, 13, 12, 25, 15}, {10236, 8177, 10612, 5864, 5571, 7563, 7558, 7422, 9540}},
         {kExponential,
-         195,
-         131,
+         kSmall,
          {3, 13, 70, 12, 25, 15, 6},
          {21052, 19497, 21315, 14082, 13748, 15907, 17679, 17554, 19385}},
         {kSorvaly,
-         195,
-         131,
+         kSmall,
          {15, 20, 130, 70, 60, 9, 14, 40},
          {16001, 14322, 16424, 8837, 8875, 9799, 12097, 12214, 13329}},
     };
@@ -74,7 +53,7 @@ TEST_CASE("three pixels of the scene through each operator") {
         for (const int32_t depth : test.filter.Depths()) {
             CAPTURE(test.filter.name);
             CAPTURE(depth);
-            const Document in = host::ConvertDepth(host::DrawScene(test.width, test.height, 8), depth);
+            const Document in = host::ConvertDepth(host::DrawScene(test.size.h, test.size.v, 8), depth);
             const Document out = host::ConvertDepth(
                 Render(test.filter, in, [&] { MoveSliders(test.filter.plugin->dialog, test.sliders); }), 16);
 
