@@ -9,28 +9,26 @@ namespace tonvale {
 namespace {
 
 // Lines are blurred side by side, in a strip that holds element 0 of each, then element 1 of each, and so on. The
-// vectors then run across pixels, and each pixel's taps keep their order.
-constexpr int32_t kStripLines = 16;
+// vectors then run across pixels, and each pixel's taps keep their order. A strip is wide enough to hide an
+// addition's latency, and narrow enough for the eight registers of 32-bit x86.
+constexpr int32_t kVectors = 6;
+constexpr int32_t kStripLines = 4 * kVectors;
 
-// Sums in flight: enough to hide an addition's latency, few enough for the eight registers of 32-bit x86.
-constexpr int32_t kSums = 7;
-constexpr int32_t kBlock = 4 * kSums;
-
-// Replaces each of the first `count` floats by the mean of its line's next `taps`. Reads up to a block too far.
-void AverageTaps(float* strip, size_t count, int32_t taps) {
-    for (float* block = strip; block < strip + count; block += kBlock) {
-        Float4 sums[kSums] = {};
+// Replaces each of the first `length` elements of every line by the mean of the `taps` that start there.
+void AverageTaps(float* strip, int32_t length, int32_t taps) {
+    for (; length > 0; --length, strip += kStripLines) {
+        Float4 sums[kVectors] = {};
         for (int32_t k = 0; k < taps; ++k) {
-            for (int32_t i = 0; i < kSums; ++i) sums[i] += LoadFloat4(block + k * kStripLines + 4 * i);
+            for (int32_t i = 0; i < kVectors; ++i) sums[i] += LoadFloat4(strip + k * kStripLines + 4 * i);
         }
-        for (int32_t i = 0; i < kSums; ++i) StoreFloat4(block + 4 * i, sums[i] / float(taps));
+        for (int32_t i = 0; i < kVectors; ++i) StoreFloat4(strip + 4 * i, sums[i] / float(taps));
     }
 }
 
 // Blurs `lines` lines of `length` elements. Lines begin `lineStep` floats apart, and elements lie `step` apart.
 void BlurLines(float* plane, int32_t lines, size_t lineStep, int32_t length, size_t step, int32_t radius) {
     const int32_t paddedLength = length + 2 * radius;
-    const HeapArray<float> strip(Area(paddedLength, kStripLines) + kBlock);
+    const HeapArray<float> strip(Area(paddedLength, kStripLines));
     std::ranges::fill(strip, 0.0f);
 
     for (int32_t firstLine = 0; firstLine < lines; firstLine += kStripLines) {
@@ -41,7 +39,7 @@ void BlurLines(float* plane, int32_t lines, size_t lineStep, int32_t length, siz
             const float* element = first + std::clamp(i - radius, 0, length - 1) * step;
             for (int32_t line = 0; line < count; ++line) strip[i * kStripLines + line] = element[line * lineStep];
         }
-        AverageTaps(strip.data(), size_t(length) * kStripLines, 2 * radius + 1);
+        AverageTaps(strip.data(), length, 2 * radius + 1);
         for (int32_t i = 0; i < length; ++i) {
             float* element = first + i * step;
             for (int32_t line = 0; line < count; ++line) element[line * lineStep] = strip[i * kStripLines + line];

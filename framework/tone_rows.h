@@ -9,9 +9,9 @@
 
 namespace tonvale {
 
-constexpr std::array<SliderRow, 9> ToneSliders(Scale saturation) {
+constexpr std::array<SliderRow, 9> ToneSliders(Scale luminosity, Scale saturation) {
     return {{
-        {offsetof(ToneParams, luminosity), ID_LUMINOSITY_NUMBER, ID_LUMINOSITY_SLIDER, kSignedPercent},
+        {offsetof(ToneParams, luminosity), ID_LUMINOSITY_NUMBER, ID_LUMINOSITY_SLIDER, luminosity},
         {offsetof(ToneParams, saturation), ID_SATURATION_NUMBER, ID_SATURATION_SLIDER, saturation},
         {offsetof(ToneParams, strength), ID_STRENGTH_NUMBER, ID_STRENGTH_SLIDER, kPercent},
         {offsetof(ToneParams, adaptation), ID_ADAPTATION_NUMBER, ID_ADAPTATION_SLIDER, kPercent},
@@ -23,7 +23,7 @@ constexpr std::array<SliderRow, 9> ToneSliders(Scale saturation) {
     }};
 }
 
-inline constexpr auto kToneSliders = ToneSliders(kSaturationScale);
+inline constexpr auto kToneSliders = ToneSliders(kSignedPercent, kSaturationScale);
 constexpr GammaRow kToneGamma = {offsetof(ToneParams, gamma), ID_GAMMA_NUMBER, ID_GAMMA_SLIDER};
 
 }  // namespace tonvale

@@ -23,7 +23,7 @@ void FillDefaultParams() {
     };
 }
 
-constexpr auto kSliders = ToneSliders(OpeningAt(51, kSaturationScale));
+constexpr auto kSliders = ToneSliders(kSignedPercent, OpeningAt(51, kSaturationScale));
 
 // The preview is always mapped at its own size, and moves the progress bar.
 template <class Sample>

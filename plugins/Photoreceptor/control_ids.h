@@ -1,21 +1,7 @@
-// The rows of Photoreceptor's dialog.
+// Photoreceptor's dialog has the usual rows less the radius, whose ids its gamma row takes.
 #pragma once
 
-#define ID_LUMINOSITY_NUMBER 8
-#define ID_LUMINOSITY_SLIDER 28
-#define ID_SATURATION_NUMBER 9
-#define ID_SATURATION_SLIDER 29
-#define ID_STRENGTH_NUMBER 10
-#define ID_STRENGTH_SLIDER 30
-#define ID_ADAPTATION_NUMBER 15
-#define ID_ADAPTATION_SLIDER 31
-#define ID_CONTRAST_NUMBER 11
-#define ID_CONTRAST_SLIDER 32
-#define ID_HIGHLIGHTS_NUMBER 12
-#define ID_HIGHLIGHTS_SLIDER 33
-#define ID_SHADOWS_NUMBER 13
-#define ID_SHADOWS_SLIDER 34
-#define ID_MIDTONES_NUMBER 14
-#define ID_MIDTONES_SLIDER 35
-#define ID_GAMMA_NUMBER 16
-#define ID_GAMMA_SLIDER 36
+#include "framework/tone_control_ids.h"
+
+#define ID_OWN_GAMMA_NUMBER ID_RADIUS_NUMBER
+#define ID_OWN_GAMMA_SLIDER ID_RADIUS_SLIDER

@@ -1,5 +1,6 @@
 #include "framework/records.h"
 #include "framework/tone_record.h"
+#include "framework/tone_rows.h"
 #include "plugins/Photoreceptor/control_ids.h"
 #include "plugins/Photoreceptor/operator.h"
 
@@ -21,18 +22,9 @@ void FillDefaultParams() {
     params.ignS = 0;
 }
 
-constexpr SliderRow kSliders[] = {
-    {offsetof(ToneParams, luminosity), ID_LUMINOSITY_NUMBER, ID_LUMINOSITY_SLIDER, kWholeLuminosity},
-    {offsetof(ToneParams, saturation), ID_SATURATION_NUMBER, ID_SATURATION_SLIDER, kSaturationScale},
-    {offsetof(ToneParams, strength), ID_STRENGTH_NUMBER, ID_STRENGTH_SLIDER, kPercent},
-    {offsetof(ToneParams, adaptation), ID_ADAPTATION_NUMBER, ID_ADAPTATION_SLIDER, kPercent},
-    {offsetof(ToneParams, contrast), ID_CONTRAST_NUMBER, ID_CONTRAST_SLIDER, kSignedPercent},
-    {offsetof(ToneParams, highlights), ID_HIGHLIGHTS_NUMBER, ID_HIGHLIGHTS_SLIDER, kSignedPercent},
-    {offsetof(ToneParams, shadows), ID_SHADOWS_NUMBER, ID_SHADOWS_SLIDER, kSignedPercent},
-    {offsetof(ToneParams, midtones), ID_MIDTONES_NUMBER, ID_MIDTONES_SLIDER, kSignedPercent},
-};
-
-constexpr GammaRow kGamma = {offsetof(ToneParams, gamma), ID_GAMMA_NUMBER, ID_GAMMA_SLIDER};
+constexpr auto kAllSliders = ToneSliders(kWholeLuminosity, kSaturationScale);
+constexpr auto kSliders = std::span(kAllSliders).first(kAllSliders.size() - 1);  // The last is the radius.
+constexpr GammaRow kGamma = {offsetof(ToneParams, gamma), ID_OWN_GAMMA_NUMBER, ID_OWN_GAMMA_SLIDER};
 
 template <class Sample>
 void ProcessRgb(int32_t width, int32_t height, Sample* samples) {

@@ -25,8 +25,9 @@ template <class Sample>
 Plane MeasureLightness(InterleavedRgb<Sample> image) {
     Plane lightness(image.width, image.height);
     // Two sweeps, because a power that waits for its logarithm takes far longer.
-    for (size_t i = 0; i < image.PixelCount(); ++i)
+    for (size_t i = 0; i < image.PixelCount(); ++i) {
         lightness.values[i] = float(std::log(image.Load(i).MeanBgr() + 1) + 0.0001);
+    }
     for (float& value : lightness.values) value = float(std::pow(double{value}, double{0.6666f}));
     return lightness;
 }
@@ -85,16 +86,18 @@ Plane Compress(const Plane& lightness, const ToneParams& params) {
     return full;
 }
 
-// The pixel's own channel ratios, at a blend of its lightness and its compressed lightness.
-Rgb RestoreColour(const Rgb& colour, float lightness, float compressed, float strength) {
-    const double mean = colour.MeanBgr();
-    if (mean == 0) return {0, 0, 0};
+struct Measured {
+    Rgb colour;
+    double lightness;
+    double compressed;
+};
 
-    const Rgb plain = colour.Map([&](double c) { return 1 / mean * c * lightness; });
-    if (strength <= 0) return plain.Map([&](double c) { return (1 - strength) * c; });
-
-    const float ratio = float(compressed / plain.MeanBgr());
-    return plain.Map([&](double c) { return float(ratio * c) * strength + (1 - strength) * c; });
+// The pixel's own channel ratios, at a blend of its lightness and its compressed lightness. Black has no ratios.
+inline Rgb RestoreColour(const Measured& pixel, float strength) {
+    const double mean = pixel.colour.MeanBgr();
+    const Rgb plain = pixel.colour.Map([&](double c) { return 1 / mean * c * pixel.lightness; });
+    const float ratio = float(pixel.compressed / plain.MeanBgr());
+    return plain.Map([&](double c) { return mean == 0 ? 0 : float(ratio * c) * strength + (1 - strength) * c; });
 }
 
 }  // namespace
@@ -114,12 +117,11 @@ void MapTones(InterleavedRgb<Sample> image, const ToneParams& params) {
     // The highlights step is the framework's, but for its rounding.
     const auto split = [=](double c) { return c >= 0.5 ? (c - 0.5) * highlightGain + 0.5 : adjust.Split(c); };
 
-    const auto restored = [&](size_t pixel) {
-        return RestoreColour(image.Load(pixel), lightness.values[pixel], compressed ? compressed->values[pixel] : 0,
-                             strength);
+    const auto measure = [&](size_t i) {
+        return Measured{image.Load(i), lightness.values[i], compressed ? compressed->values[i] : 0};
     };
-    RewritePixels(image, restored, [=](const Rgb& colour) {
-        return adjust.Shape(colour.Map([=](double c) { return c * luminosity; })).Map(split);
+    RewritePixels(image, measure, [=](const Measured& pixel) {
+        return adjust.Shape(RestoreColour(pixel, strength).Map([=](double c) { return c * luminosity; })).Map(split);
     });
 }
 
