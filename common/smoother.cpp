@@ -56,31 +56,36 @@ void ForEachProduct(Grid grid, const float* x, int32_t row, Use use) {
     at(last - 1, last, last);
 }
 
-// The iteration's state: the residual r and the direction p, and their shadows rr and pp. A level is far larger than
-// the cache, so each of the two sweeps does all it can to a row while it is there, and no product is kept whole.
+// The iteration's state: the residual r and the direction p. Their shadows start as A·r and A·p and, A being
+// symmetric, stay so; they are formed a row at a time instead of being kept. A level is far larger than the cache and
+// memory is what takes the time, so each of the two sweeps also does all it can to a row while it is there.
 class Iteration {
 public:
     Iteration(Grid grid, const float* b, float* x)
-        : grid_(grid), cols_(grid.gridCols), x_(x), p_(Size()), pp_(Size()), r_(Size()), rr_(Size()), z_(cols_) {
+        : grid_(grid),
+          cols_(grid.gridCols),
+          rows_(grid.gridRows),
+          x_(x),
+          p_(Area(cols_, rows_)),
+          r_(p_.size()),
+          shadow_(cols_) {
         std::ranges::fill(p_, 0.0f);
-        std::ranges::fill(pp_, 0.0f);
-        for (int32_t y = 0; y < grid_.gridRows; ++y) {
-            MultiplyLaplacian(grid_, x, y, z_.data());
-            for (int32_t i = 0; i < cols_; ++i) r_[y * cols_ + i] = b[y * cols_ + i] - z_[i];
+        for (int32_t y = 0; y < rows_; ++y) {
+            const float* wanted = b + y * cols_;
+            ForEachProduct(grid_, x, y, [wanted, r = &r_[y * cols_]](int32_t i, float z) { r[i] = wanted[i] - z; });
         }
-        for (int32_t y = 0; y < grid_.gridRows; ++y) MultiplyLaplacian(grid_, r_.data(), y, &rr_[y * cols_]);
-        bknum = ApplyPreconditioner(Dot(rr_.data(), r_.data(), Size()));
+        for (int32_t y = 0; y < rows_; ++y) bknum += ShadowResidualProduct(y);
     }
 
-    // Turns the directions, keeping `bk` of the old ones. Gives pp · A·p. It sweeps upwards, so as to begin with the
-    // rows that Step left in the cache.
+    // Turns the direction, keeping `bk` of the old one. Gives the product of its shadow and A·p. It sweeps upwards, so
+    // as to begin with the rows that Step left in the cache.
     double Turn(float bk) {
         double akden = 0;
-        TurnRow(grid_.gridRows - 1, bk);
-        for (int32_t y = grid_.gridRows - 1; y >= 0; --y) {
+        TurnRow(rows_ - 1, bk);
+        for (int32_t y = rows_ - 1; y >= 0; --y) {
             if (y > 0) TurnRow(y - 1, bk);  // A row's product needs both its neighbours.
-            MultiplyLaplacian(grid_, p_.data(), y, z_.data());
-            akden += Dot(&pp_[y * cols_], z_.data(), cols_);
+            MultiplyLaplacian(grid_, p_.data(), y, shadow_.data());
+            akden += Dot(shadow_.data(), shadow_.data(), cols_);
         }
         return akden;
     }
@@ -89,40 +94,45 @@ public:
     double Step(float ak) {
         double squares = 0;
         bknum = 0;
-        for (int32_t y = 0; y < grid_.gridRows; ++y) {
-            float* r = &r_[y * cols_];
-            float* rr = &rr_[y * cols_];
-            float* x = x_ + y * cols_;
-            const float* p = &p_[y * cols_];
-            ForEachProduct(grid_, p_.data(), y, [=](int32_t i, float z) {
-                x[i] += ak * p[i];
-                r[i] -= ak * z;
-            });
-            ForEachProduct(grid_, pp_.data(), y, [=](int32_t i, float zz) { rr[i] -= ak * zz; });
-            bknum += ApplyPreconditioner(Dot(rr, r, cols_));
-            squares += Dot(r, r, cols_);
+        StepRow(0, ak);
+        for (int32_t y = 0; y < rows_; ++y) {
+            if (y + 1 < rows_) StepRow(y + 1, ak);
+            bknum += ShadowResidualProduct(y);
+            squares += Dot(&r_[y * cols_], &r_[y * cols_], cols_);
         }
         return std::sqrt(squares);
     }
 
-    double bknum;  // rr · the preconditioned r.
+    double bknum = 0;  // The product of the residual's shadow and the preconditioned residual.
 
 private:
-    int32_t Size() const { return grid_.gridCols * grid_.gridRows; }
-
     void TurnRow(int32_t y, float bk) {
         const int32_t end = (y + 1) * cols_;
-        for (int32_t i = y * cols_; i < end; ++i) {
-            p_[i] = bk * p_[i] + ApplyPreconditioner(r_[i]);
-            pp_[i] = bk * pp_[i] + ApplyPreconditioner(rr_[i]);
-        }
+        for (int32_t i = y * cols_; i < end; ++i) p_[i] = bk * p_[i] + ApplyPreconditioner(r_[i]);
+    }
+
+    void StepRow(int32_t y, float ak) {
+        float* x = x_ + y * cols_;
+        float* r = &r_[y * cols_];
+        const float* p = &p_[y * cols_];
+        ForEachProduct(grid_, p_.data(), y, [=](int32_t i, float z) {
+            x[i] += ak * p[i];
+            r[i] -= ak * z;
+        });
+    }
+
+    double ShadowResidualProduct(int32_t y) {
+        MultiplyLaplacian(grid_, r_.data(), y, shadow_.data());
+        return ApplyPreconditioner(Dot(shadow_.data(), &r_[y * cols_], cols_));
     }
 
     Grid grid_;
     int32_t cols_;
+    int32_t rows_;
     float* x_;
-    HostArray<float> p_, pp_, r_, rr_;
-    HostArray<float> z_;  // One row of a product.
+    HostArray<float> p_;
+    HostArray<float> r_;
+    HostArray<float> shadow_;  // One row.
 };
 
 }  // namespace

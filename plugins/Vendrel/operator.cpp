@@ -86,19 +86,22 @@ Plane Compress(const Plane& lightness, const ToneParams& params) {
     return full;
 }
 
-struct Measured {
-    Rgb colour;
-    double lightness;
-    double compressed;
-};
-
-// The pixel's own channel ratios, at a blend of its lightness and its compressed lightness. Black has no ratios.
-inline Rgb RestoreColour(const Measured& pixel, float strength) {
-    const double mean = pixel.colour.MeanBgr();
-    const Rgb plain = pixel.colour.Map([&](double c) { return 1 / mean * c * pixel.lightness; });
-    const float ratio = float(pixel.compressed / plain.MeanBgr());
-    return plain.Map([&](double c) { return mean == 0 ? 0 : float(ratio * c) * strength + (1 - strength) * c; });
+// The pixel's own channel ratios at a new mean. Black has no ratios, and stays black.
+Rgb AtLightness(const Rgb& colour, float lightness) {
+    const double mean = colour.MeanBgr();
+    return mean == 0 ? colour : colour.Map([&](double c) { return 1 / mean * c * lightness; });
 }
+
+struct Relit {
+    Rgb colour;
+    double compressedLightness;
+
+    Rgb Blend(float strength) const {
+        const double mean = colour.MeanBgr();
+        const float ratio = float(compressedLightness / (mean == 0 ? 1 : mean));
+        return colour.Map([&](double c) { return float(ratio * c) * strength + (1 - strength) * c; });
+    }
+};
 
 }  // namespace
 
@@ -117,11 +120,11 @@ void MapTones(InterleavedRgb<Sample> image, const ToneParams& params) {
     // The highlights step is the framework's, but for its rounding.
     const auto split = [=](double c) { return c >= 0.5 ? (c - 0.5) * highlightGain + 0.5 : adjust.Split(c); };
 
-    const auto measure = [&](size_t i) {
-        return Measured{image.Load(i), lightness.values[i], compressed ? compressed->values[i] : 0};
+    const auto relight = [&](size_t i) {
+        return Relit{AtLightness(image.Load(i), lightness.values[i]), compressed ? compressed->values[i] : 0};
     };
-    RewritePixels(image, measure, [=](const Measured& pixel) {
-        return adjust.Shape(RestoreColour(pixel, strength).Map([=](double c) { return c * luminosity; })).Map(split);
+    RewritePixels(image, relight, [=](const Relit& pixel) {
+        return adjust.Shape(pixel.Blend(strength).Map([=](double c) { return c * luminosity; })).Map(split);
     });
 }
 
