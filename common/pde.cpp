@@ -137,16 +137,13 @@ private:
         AverageDown(*residual, *coarser.r);
     }
 
-    // A small level converges long before a large image's iterations are spent, and going on then wrecks it: the
-    // smoother piles rounding noise and an ever larger constant onto u. So it stops once the residual is down to
-    // float precision. To get there, r must lose the mean that restricting an odd size leaves in it, which no
-    // Laplacian can produce; and u loses its mean, which no Laplacian sees. The solution moves by a constant only.
+    // Restricting an odd size leaves a mean in r, which no Laplacian can produce. A smoother that has converged on the
+    // rest would chase it, piling a constant onto u until u has no precision left for the picture. Without that mean
+    // the solution differs by a constant only.
     void Smooth(Level& level) const {
-        constexpr float kConverged = 1e-7f;
+        RemoveMean(*level.r);
         for (int32_t pass = 0; pass < smoothingPasses_; ++pass) {
-            RemoveMean(*level.r);
-            BiConjugateSolve(GridOf(*level.u), Row(*level.r, 0), Row(*level.u, 0), kConverged, itmax_);
-            RemoveMean(*level.u);
+            BiConjugateSolve(GridOf(*level.u), Row(*level.r, 0), Row(*level.u, 0), 0, itmax_);
         }
     }
 

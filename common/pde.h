@@ -8,7 +8,7 @@ namespace tonvale {
 // How many times the shorter side halves before it is under 32.
 int32_t CountHalvings(int32_t cols, int32_t rows);
 
-// Solves Laplacian(u) = f, with a mean of 0. The effort grows with `iterationControl`, from 0 up. A grid with a side
+// Solves Laplacian(u) = f, up to a constant. The effort grows with `iterationControl`, from 0 up. A grid with a side
 // under 32 gives zeros. If an array is refused, it throws and u is untouched.
 void SolvePoisson(const Array2D& f, Array2D& u, int32_t smoothingPasses, float iterationControl);
 

@@ -95,7 +95,7 @@ TEST_CASE_FIXTURE(HostMemory, "restriction and prolongation, on an odd size too"
     CHECK(ValuesOf(*fine) == Samples{2, 2.5f, 3.5f, 4});
 }
 
-// The effort is far more than the coarse levels need, which is when a solution can drift or break down.
+// The effort is far more than the coarse levels need, which is when a solution can drift.
 TEST_CASE_FIXTURE(HostMemory, "the solver recovers a field from its divergence") {
     for (const auto& [cols, rows] : {std::pair{100, 40}, {131, 67}, {128, 64}, {133, 141}}) {
         CAPTURE(cols);
@@ -107,7 +107,7 @@ TEST_CASE_FIXTURE(HostMemory, "the solver recovers a field from its divergence")
         const float constant = field->getElement(0) - solution->getElement(0);
         CHECK(std::abs(constant) < 2);
         for (float& value : Elements(*solution)) value += constant;
-        CHECK(LargestDifference(ValuesOf(*solution), ValuesOf(*field)) < 0.005);
+        CHECK(LargestDifference(ValuesOf(*solution), ValuesOf(*field)) < 1e-4);
     }
 }
 
