@@ -71,6 +71,7 @@ Document Decode(Sample* (*load)(const stbi_uc*, int, int*, int*, int*, int), con
     int height = 0;
     const std::unique_ptr<Sample, void (*)(void*)> samples(
         load(bytes.data(), int(bytes.size()), &width, &height, nullptr, 3), stbi_image_free);
+    if (!samples && stbi_failure_reason() && stbi_failure_reason() == std::string("outofmem")) throw std::bad_alloc();
     if (!samples || width < 1 || height < 1) Fail("read", path, "not a whole PNG, JPEG, PPM, Radiance or PFM image");
 
     Document document(width, height, 8 * sizeof(Sample));
