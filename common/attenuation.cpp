@@ -109,8 +109,9 @@ Array2DPtr BuildAttenuationMap(std::vector<LevelGradients> levels, const Attenua
         const float alpha = mean * attenuation.alphaFactor;
         const std::span<const float> gradients = Elements(*magnitudes);
         const std::span<float> factors = Elements(*map);
-        for (size_t i = 0; i < factors.size(); ++i)
+        for (size_t i = 0; i < factors.size(); ++i) {
             factors[i] *= AttenuationFactor(gradients[i], alpha, attenuation.beta);
+        }
         coarser = std::move(map);
     }
     return coarser;
@@ -143,8 +144,9 @@ void SmoothBinomial(const Array2D& in, Array2D& out) {
         const float* below = Row(*across, std::min(y + 1, lastRow));
         float* smoothed = Row(out, y);
         const bool end = y == 0 || y == lastRow;  // Then `above` is the one neighbouring row.
-        for (int32_t x = 0; x <= lastCol; ++x)
+        for (int32_t x = 0; x <= lastCol; ++x) {
             smoothed[x] = end ? atEnd(row[x], above[x]) : inside(above[x], row[x], below[x]);
+        }
     }
 }
 

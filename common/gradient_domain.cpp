@@ -11,8 +11,9 @@ std::vector<LevelGradients> MeasureGradients(const Array2D& logs, Smoother smoot
 
     std::vector<LevelGradients> gradients;
     gradients.push_back(ComputeLevelGradients(logs, 0));
-    for (const Array2DPtr& level : pyramid)
+    for (const Array2DPtr& level : pyramid) {
         gradients.push_back(ComputeLevelGradients(*level, int32_t(gradients.size())));
+    }
     report(40);
     return gradients;
 }

@@ -133,8 +133,9 @@ Document ReadImage(const fs::path& path) {
 }
 
 void CheckWritable(const fs::path& path) {
-    if (Extension(path) != ".png" && Extension(path) != ".pfm")
+    if (Extension(path) != ".png" && Extension(path) != ".pfm") {
         Fail("write", path, "the name must end in .png or .pfm");
+    }
 }
 
 void WriteImage(const fs::path& path, const Document& document) {

@@ -92,8 +92,9 @@ template <class Sample>
 void BlendGlow(InterleavedRgb<Sample> image, InterleavedRgb<Sample> glow, const GlowParams& params) {
     const Blender<Sample> blend{params.opacity};
     const auto applyIn = [&](BlendMode mode, auto rule) {
-        if (params.blendMode == float(mode))
+        if (params.blendMode == float(mode)) {
             std::ranges::transform(glow.Samples(), image.Samples(), image.samples, rule);
+        }
     };
     applyIn(kScreen, [blend](Sample g, Sample b) { return blend.Screen(g, b); });
     applyIn(kMultiply, [blend](Sample g, Sample b) { return blend.Multiply(g, b); });

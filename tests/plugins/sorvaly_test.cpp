@@ -29,8 +29,9 @@ TEST_CASE_TEMPLATE("the running blur equals a plain sum of taps", Sample, uint8_
             for (int32_t i = 0; i < int32_t(in.size()); ++i) {
                 const int32_t at = i / stride % length;
                 int32_t sum = 0;
-                for (int32_t k = -radius; k <= radius; ++k)
+                for (int32_t k = -radius; k <= radius; ++k) {
                     sum += in[i + (std::clamp(at + k, 0, length - 1) - at) * stride];
+                }
                 expected[i] = Sample(sum / (2 * radius + 1));
             }
         }
