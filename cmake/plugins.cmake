@@ -72,7 +72,7 @@ function(add_plugin name)
     set_source_files_properties(win/dialog.rc "${CMAKE_CURRENT_BINARY_DIR}/resources.rc"
         PROPERTIES OBJECT_DEPENDS "${includes}")
 
-    target_link_libraries(${module} PRIVATE ${name})
+    target_link_libraries(${module} PRIVATE ${name} unwind_tables)
     set_target_properties(${module} PROPERTIES
         OUTPUT_NAME ${name} PREFIX "" SUFFIX ".8bf" LIBRARY_OUTPUT_DIRECTORY "${TONVALE_DIST}" LINKER_LANGUAGE CXX)
     add_dependencies(dist ${module})

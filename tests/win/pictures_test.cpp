@@ -1,6 +1,8 @@
 // What the shipped DLLs do to pixels.
 #include "tests/support/pictures.h"
 
+#include <bit>
+
 #include "host/image_files.h"
 #include "tests/support/references.h"
 #include "tests/win/shipped.h"
@@ -26,12 +28,28 @@ TEST_CASE("each DLL gives the native picture, to within the step by which maths 
     }
 }
 
-TEST_CASE("no exception leaves a DLL, from its preview or its render") {
-    Editor editor("Vendrel", host::DrawScene(40, 40, 8));
-    editor.host.services.fails = [](host::Callback callback) { return callback == host::Callback::kAllocateBlock; };
-    CHECK(editor.Run() == kOutOfMemory);
-    editor.host.record.sSPBasic = nullptr;
-    CHECK(editor.Run() == kNoAllocator);
+void RefuseBlocks() {
+    for (const std::string name : {"Gravolin", "Vendrel"}) {
+        Editor editor(name, host::DrawScene(40, 40, 8));
+        editor.host.services.fails = [](host::Callback callback) { return callback == host::Callback::kAllocateBlock; };
+        CHECK(editor.Run() == kOutOfMemory);
+        editor.host.record.sSPBasic = nullptr;
+        CHECK(editor.Run() == kNoAllocator);
+    }
+}
+
+TEST_CASE("no exception leaves a DLL, from its preview or its render, with or without MinGW's runtime in the host") {
+    RefuseBlocks();
+
+    const HMODULE runtime = LoadLibraryW(std::filesystem::path(SHARED_RUNTIME).make_preferred().c_str());
+    REQUIRE(runtime);
+    RefuseBlocks();
+
+    // The runtime's unwinder would trip over the tables of a plug-in that has been unloaded.
+    const FARPROC unloadedCode = GetProcAddress(host::PluginFile(PathOf("Vendrel")).Module(), "PluginMain");
+    const auto findTables = std::bit_cast<void* (*)(FARPROC, void*)>(GetProcAddress(runtime, "_Unwind_Find_FDE"));
+    void* bases[3];
+    CHECK_FALSE(findTables(unloadedCode, bases));
 }
 
 TEST_CASE("NaN and infinity leave no trace under the 32-bit maths library either") {
