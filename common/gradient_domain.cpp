@@ -1,7 +1,5 @@
 #include "common/gradient_domain.h"
 
-#include "common/pde.h"
-
 namespace tonvale {
 namespace {
 
@@ -42,7 +40,7 @@ Array2DPtr AttenuatedDivergence(const Array2D& field, const Array2D& factors) {
 }
 
 Array2DPtr ReintegrateAttenuated(Array2DPtr logs, const Attenuation& attenuation, int32_t smoothingPasses,
-                                 float iterationControl, ProgressReporter reportProgress) {
+                                 float iterationControl, LevelMeans means, ProgressReporter reportProgress) {
     reportProgress(30);
     Array2DPtr factors =
         BuildAttenuationMap(MeasureGradients(*logs, attenuation.smoothLevel, reportProgress), attenuation);
@@ -54,7 +52,7 @@ Array2DPtr ReintegrateAttenuated(Array2DPtr logs, const Attenuation& attenuation
     reportProgress(60);
 
     Array2DPtr solution = MakeArray2DLike(*divergence);
-    SolvePoisson(*divergence, *solution, smoothingPasses, iterationControl);
+    SolvePoisson(*divergence, *solution, smoothingPasses, iterationControl, means);
     reportProgress(75);
     return solution;
 }

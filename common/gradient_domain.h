@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/attenuation.h"
+#include "common/pde.h"
 
 namespace tonvale {
 
@@ -12,7 +13,8 @@ inline void IgnoreProgress(int32_t) {}
 // The field whose gradients best match the attenuated gradients of `logs`, which is released before the solver needs
 // the memory. All zeros if a side is under 32.
 Array2DPtr ReintegrateAttenuated(Array2DPtr logs, const Attenuation& attenuation, int32_t smoothingPasses,
-                                 float iterationControl, ProgressReporter reportProgress = IgnoreProgress);
+                                 float iterationControl, LevelMeans means,
+                                 ProgressReporter reportProgress = IgnoreProgress);
 
 // The divergence of the field's forward differences, each times its factor.
 Array2DPtr AttenuatedDivergence(const Array2D& field, const Array2D& factors);

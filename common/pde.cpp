@@ -86,8 +86,8 @@ void RemoveMean(Array2D& array) {
 
 class Multigrid {
 public:
-    Multigrid(const Array2D& f, int32_t levelCount, int32_t smoothingPasses, int32_t itmax)
-        : f_(f), levels_(levelCount), smoothingPasses_(smoothingPasses), itmax_(itmax) {
+    Multigrid(const Array2D& f, int32_t levelCount, int32_t smoothingPasses, int32_t itmax, LevelMeans means)
+        : f_(f), levels_(levelCount), smoothingPasses_(smoothingPasses), itmax_(itmax), means_(means) {
         for (size_t j = 0; j < levels_.size(); ++j) {
             if (j > 0) {
                 levels_[j].restricted = MakeArray2D(f.getCols() >> j, f.getRows() >> j);
@@ -137,11 +137,8 @@ private:
         AverageDown(*residual, *coarser.r);
     }
 
-    // Restricting an odd size leaves a mean in r, which no Laplacian can produce. A smoother that has converged on the
-    // rest would chase it, piling a constant onto u until u has no precision left for the picture. Without that mean
-    // the solution differs by a constant only.
     void Smooth(Level& level) const {
-        RemoveMean(*level.r);
+        if (means_ == LevelMeans::kRemove) RemoveMean(*level.r);
         for (int32_t pass = 0; pass < smoothingPasses_; ++pass) {
             BiConjugateSolve(GridOf(*level.u), Row(*level.r, 0), Row(*level.u, 0), 0, itmax_);
         }
@@ -151,6 +148,7 @@ private:
     std::vector<Level> levels_;
     int32_t smoothingPasses_;
     int32_t itmax_;
+    LevelMeans means_;
 };
 
 }  // namespace
@@ -161,12 +159,12 @@ int32_t CountHalvings(int32_t cols, int32_t rows) {
     return count;
 }
 
-void SolvePoisson(const Array2D& f, Array2D& u, int32_t smoothingPasses, float iterationControl) {
+void SolvePoisson(const Array2D& f, Array2D& u, int32_t smoothingPasses, float iterationControl, LevelMeans means) {
     const int32_t levelCount = CountHalvings(f.getCols(), f.getRows());
     if (levelCount == 0) return FillElements(&u, 0);
 
     const int32_t itmax = TruncateClamp((iterationControl + 0.1) * 80, -1, INT32_MAX - 1);
-    Multigrid multigrid(f, levelCount, smoothingPasses, itmax);
+    Multigrid multigrid(f, levelCount, smoothingPasses, itmax, means);
     CopyElements(&multigrid.Solve(), &u);
 }
 

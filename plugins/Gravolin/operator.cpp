@@ -106,7 +106,7 @@ void MapTones(InterleavedRgb<Sample> image, const GravolinSettings& settings, Pr
 
     const Attenuation attenuation = {SmoothFivePointApart, SmoothFivePoint, kAlphaFactor, settings.beta};
     const Array2DPtr solution = ReintegrateAttenuated(LogLuminance(image), attenuation, settings.smoothingPasses,
-                                                      settings.iterationControl, reportProgress);
+                                                      settings.iterationControl, LevelMeans::kRemove, reportProgress);
     const auto range = FindExpPercentileRange(*solution, float(settings.shadowCut * 0.005),
                                               float(0.999 - settings.highlightCut * 0.05));
 

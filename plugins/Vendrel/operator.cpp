@@ -58,7 +58,9 @@ Plane CompressGradients(const Plane& lightness, float largest, float alphaFactor
                            [=](float value) { return float(std::log(toPercent * std::max(value, 0.01f) + 0.0001)); });
 
     const Attenuation attenuation = {SmoothBinomial, SmoothBinomial, alphaFactor, beta};
-    const Array2DPtr solution = ReintegrateAttenuated(std::move(logs), attenuation, 1, iterationControl);
+    // The percentiles skip exact zeros, so the far part of a flat ground has to stay at 0.
+    const Array2DPtr solution =
+        ReintegrateAttenuated(std::move(logs), attenuation, 1, iterationControl, LevelMeans::kKeep);
 
     Plane output(lightness.cols, lightness.rows);
     if (const auto range = FindPercentileRange(*solution, 0.005f, 0.999f)) {

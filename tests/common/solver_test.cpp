@@ -102,7 +102,7 @@ TEST_CASE_FIXTURE(HostMemory, "the solver recovers a field from its divergence")
         const Array2DPtr field = ArrayFrom(cols, rows, Bumps);
         const Array2DPtr ones = ArrayFrom(cols, rows, [](int32_t, int32_t) { return 1; });
         const Array2DPtr solution = MakeArray2D(cols, rows);
-        SolvePoisson(*AttenuatedDivergence(*field, *ones), *solution, 1, 40);
+        SolvePoisson(*AttenuatedDivergence(*field, *ones), *solution, 1, 40, LevelMeans::kRemove);
 
         const float constant = field->getElement(0) - solution->getElement(0);
         CHECK(std::abs(constant) < 2);
@@ -114,7 +114,7 @@ TEST_CASE_FIXTURE(HostMemory, "the solver recovers a field from its divergence")
 TEST_CASE_FIXTURE(HostMemory, "a side under 32, or no smoothing, gives zeros") {
     for (const auto& [rows, passes] : {std::pair{31, 1}, {64, 0}}) {
         const Array2DPtr solution = ArrayFrom(100, rows, Bumps);
-        SolvePoisson(*ArrayFrom(100, rows, Bumps), *solution, passes, 1);
+        SolvePoisson(*ArrayFrom(100, rows, Bumps), *solution, passes, 1, LevelMeans::kKeep);
         CHECK(ValuesOf(*solution) == Samples(100 * rows));
     }
 }

@@ -33,6 +33,13 @@ TEST_CASE("with no range to stretch, the picture is that of strength 0") {
     }
 }
 
+TEST_CASE("Vendrel's cuts leave out the far part of a flat strip") {
+    Document strip = Flat(1900, 60, 8, 128);
+    for (int32_t y = 28; y < 32; ++y) std::fill_n(&strip.At(100, y, 0), 3 * 4, 20);
+    const Document out = Render(kVendrel, strip);
+    CHECK(LargestDifference({out.At(90, 30, 0), out.At(130, 30, 0), out.At(1899, 30, 0)}, {152, 100, 78}) <= 1);
+}
+
 TEST_CASE("negative samples count as black") {
     Document black = host::DrawScene(48, 40, 32);
     Document negative = black;
