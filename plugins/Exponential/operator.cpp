@@ -13,7 +13,8 @@ void MapTones(InterleavedRgb<Sample> image, const ExponentialParams& params) {
     const double luminosity = params.luminosity;
     const auto brighten = Tabulate<Sample>([=](Sample sample) {
         const double power = exponent == 1 ? Normalise(sample) : std::pow(Normalise(sample), exponent);
-        return ApplyPlainLuminosity(std::isnan(power) ? 0 : power, luminosity);
+        // An infinity would meet a factor of 0 in the adjustments, and turn the whole pixel black.
+        return ApplyPlainLuminosity(std::isnan(power) ? 0 : Limit<double>(power, -FLT_MAX, FLT_MAX), luminosity);
     });
 
     const Adjustments adjust(params);

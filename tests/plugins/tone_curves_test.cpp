@@ -63,12 +63,20 @@ TEST_CASE("grey pixels in, grey pixels out") {
         {kExponential, 8, {0}, {100}, [] { Curve().midtones = 0.5f; }},
         {kExponential, 8, {254, 255}, {0, 161}, [] { Curve().gamma = 0; }},
         {kExponential, 32, {-1}, {0.63212055f}, [] { Curve().gamma = 2.2f, Curve().midtones = 1; }},
+        {kExponential, 32, {kInfinity}, {1}},
+        {kExponential, 32, {2000}, {1}, [] { Curve().gamma = 0.01f; }},
+        {kExponential, 16, {32768}, {32767}, [] { Curve().gamma = 0; }},
     };
     for (const auto& test : cases) {
         CAPTURE(test.filter.name);
         CAPTURE(test.in[0]);
         CHECK(Render(test.filter, RowOf(test.depth, Greys(test.in)), test.edit).samples == Greys(test.out));
     }
+}
+
+TEST_CASE("an infinite channel leaves Exponential's other two alone") {
+    CHECK(Render(kExponential, RowOf(32, {kInfinity, 1, 0, -kInfinity, 1, 0})).samples ==
+          Samples{1, 0.63212055f, 0, -FLT_MAX, 0.63212055f, 0});
 }
 
 TEST_CASE("a luminosity of 0 is saved as 1") {
