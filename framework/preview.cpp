@@ -147,9 +147,11 @@ void RenderPreview() {
     previewHistogram = {};
 
     // After a failed fetch there is nothing to render, and another request would overwrite the error.
-    if (currentState->previewPixels && *currentResult == kNoError) {
+    const int32_t depth = currentFilterRecord->depth;
+    const bool fetched = *currentResult == kNoError && (depth == 8 || depth == 16 || depth == 32);
+    if (currentState->previewPixels && fetched) {
         const RgbOperators& operators = currentPlugin->operators;
-        const bool inFloat = currentFilterRecord->depth == 32 && operators.ProcessRgb32;
+        const bool inFloat = depth == 32 && operators.ProcessRgb32;
         if (!(inFloat ? RenderThrough(operators.ProcessRgb32) : RenderThrough(operators.ProcessRgb8))) return;
     }
     SetProgressBar(0);

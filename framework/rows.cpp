@@ -21,6 +21,7 @@ int32_t Scale::NumberOf(float value) const {
 }
 
 std::string FormatGamma(float gamma) {
+    if (gamma == 1) return "1.00";  // Whatever the host's locale.
     char text[64];
     std::snprintf(text, sizeof text, "%f", gamma);
     return std::string(text).substr(0, 4);

@@ -16,7 +16,7 @@ void BeginHostCall(int16_t selector, void* record, int16_t* result) {
 
 bool HostOffersTiles() {
     const FilterRecord& record = *currentFilterRecord;
-    return record.outTileWidth > 0 && record.outTileHeight > 0 && record.advanceState;
+    return record.outTileWidth != 0 && record.outTileHeight != 0 && record.advanceState;
 }
 
 bool AdvanceState() {

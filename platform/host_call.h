@@ -17,7 +17,7 @@ struct HostError {
 // Fills the module state from the arguments of an entry point, and opts in to 32-bit coordinates.
 void BeginHostCall(int16_t selector, void* record, int16_t* result);
 
-// Whether the host can deliver output pixels on request.
+// Whether the host can deliver output pixels on request. A large tile size may have wrapped to a negative one.
 bool HostOffersTiles();
 
 // Has the host deliver what the record asks for. Its answer becomes the call's result; true if that is success.

@@ -36,12 +36,13 @@ bool VisitTiles(bool reportProgress, Action action) {
 }
 
 void RunTwoPassScaling() {
-    if (!HostOffersTiles() || currentFilterRecord->planes < 3) {
+    FilterRecord& record = *currentFilterRecord;
+    if (!HostOffersTiles() || record.outTileWidth < 0 || record.outTileHeight < 0 || record.planes < 3) {
         *currentResult = kBadParameters;
         return;
     }
-    currentFilterRecord->outLoPlane = 0;
-    currentFilterRecord->outHiPlane = 2;
+    record.outLoPlane = 0;
+    record.outHiPlane = 2;
 
     float brightestMean = 0;
     if (!VisitTiles(false, [&](const Tile& tile) { AccumulateTileStatistics(tile, brightestMean); })) return;

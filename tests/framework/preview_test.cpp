@@ -93,6 +93,12 @@ TEST_CASE("the unprocessed preview of each depth, and its histogram") {
     }
 }
 
+TEST_CASE("a document of an unknown depth is not rendered") {
+    Host host(kRatora.Entry(), Flat(8, 8, 64, 0));
+    previewHistogram.fill(1);
+    InDialog(host, [] { CHECK(previewHistogram == LuminanceHistogram{}); });
+}
+
 TEST_CASE("at full size the preview is the final picture, whatever lies between the rows") {
     for (const int32_t depth : {8, 32}) {
         Host host(kPhotoreceptor.Entry(), host::DrawScene(31, 20, depth));

@@ -138,6 +138,16 @@ TEST_CASE("a host that cannot serve the filter gets an error and keeps its pictu
     }
 }
 
+TEST_CASE("a tile size that has wrapped stops only Toprava, which goes by it") {
+    for (const auto& [filter, result] : {std::pair{kRatora, kNoError}, {kToprava, kBadParameters}}) {
+        for (const auto side : {&FilterRecord::outTileWidth, &FilterRecord::outTileHeight}) {
+            Host host(filter.Entry(), Flat(8, 8, 8, 128));
+            host.record.*side = int16_t(40000);
+            CHECK(RunWith(host) == result);
+        }
+    }
+}
+
 TEST_CASE("only the gradient-domain filters need the basic suite") {
     for (const Filter& filter : kSuite) {
         Host host(filter.Entry(), Flat(8, 8, 8, 128));
