@@ -20,6 +20,7 @@ TEST_CASE("three pixels of the scene through each operator") {
     constexpr VPoint kSmall = {131, 195};
     constexpr VPoint kLong = {67, 1981};  // Takes the half-size path.
     const std::vector usual = {35, 22, 70, 30, 12, 25, 15, 6, 45};
+    const std::vector farEnds = {-80, 90, 95, 95, -30, -70, -40, -4, 100};
     const struct {
         const Filter& filter;
         VPoint size;
@@ -30,7 +31,9 @@ TEST_CASE("three pixels of the scene through each operator") {
         {kGravolin, kLong, usual, {23149, 19480, 23812, 18755, 17859, 23010, 26165, 24285, 27391}},
         {kVendrel, kSmall, usual, {24521, 22347, 24918, 17689, 17293, 19982, 22306, 22139, 24747}},
         {kVendrel, kLong, usual, {30263, 27647, 30740, 22220, 21741, 24998, 28773, 28569, 31578}},
+        {kVendrel, kSmall, farEnds, {5182, 3371, 5512, 5283, 4766, 8280, 2653, 2549, 4170}},
         {kRatora, kSmall, usual, {10123, 9550, 10228, 7075, 6994, 7547, 8505, 8468, 9052}},
+        {kRatora, kSmall, farEnds, {3152, 1940, 3374, 1124, 952, 2124, 1818, 1738, 2984}},
         {kHomarin,
          kSmall,
          {35, 22, 70, 3, 12, 25, 15, 6, 45},
@@ -48,6 +51,10 @@ TEST_CASE("three pixels of the scene through each operator") {
          kSmall,
          {15, 20, 130, 70, 60, 9, 14, 40},
          {16001, 14322, 16424, 8837, 8875, 9799, 12097, 12214, 13329}},
+        {kSorvaly,
+         kSmall,
+         {-30, -20, 330, 95, 95, 256, 200, 95},
+         {13894, 12376, 16666, 9180, 9260, 12768, 11736, 11603, 14660}},
     };
     for (const auto& test : cases) {
         for (const int32_t depth : test.filter.Depths()) {

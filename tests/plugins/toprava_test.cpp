@@ -24,16 +24,19 @@ TEST_CASE("Toprava brings the brightest finite mean to white") {
 }
 
 TEST_CASE("Toprava goes over the tiles twice, with one factor for all") {
-    Host host(kToprava.Entry(), Flat(1010, 305, 8, 100));
-    host.Select({5, 10, 305, 1010});
-    for (const int32_t plane : {0, 1, 2}) host.document.At(1009, 304, plane) = 200;
-    REQUIRE(RunWith(host) == kNoError);
+    // The brightest pixel is the first one visited, then the last.
+    for (const auto& [x, y] : {std::pair{10, 5}, {1009, 304}}) {
+        Host host(kToprava.Entry(), Flat(1010, 305, 8, 100));
+        host.Select({5, 10, 305, 1010});
+        for (const int32_t plane : {0, 1, 2}) host.document.At(x, y, plane) = 200;
+        REQUIRE(RunWith(host) == kNoError);
 
-    REQUIRE(host.requests.size() == 16);
-    CHECK(host.requests[7].out == VRect{261, 778, 305, 1010});
-    CHECK(host.requests[8].out == VRect{5, 10, 261, 266});
-    CHECK(host.progress == decltype(host.progress){{1, 2}, {2, 2}});
-    CHECK(std::ranges::count(host.document.samples, 128) == 3 * (1000 * 300 - 1));
+        REQUIRE(host.requests.size() == 16);
+        CHECK(host.requests[7].out == VRect{261, 778, 305, 1010});
+        CHECK(host.requests[8].out == VRect{5, 10, 261, 266});
+        CHECK(host.progress == decltype(host.progress){{1, 2}, {2, 2}});
+        CHECK(std::ranges::count(host.document.samples, 128) == 3 * (1000 * 300 - 1));
+    }
 }
 
 TEST_CASE("Toprava stops at the end of the row of tiles in which it is cancelled") {

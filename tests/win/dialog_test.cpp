@@ -3,6 +3,8 @@
 
 #include <commctrl.h>
 
+#include <clocale>
+
 #include "framework/control_ids.h"
 #include "host/scene.h"
 #include "tests/support/pictures.h"
@@ -131,6 +133,32 @@ void CheckRowAt(HWND dialog, const Row& row, int32_t position) {
     CHECK(NumberOf(dialog, row.label) == std::to_string(position));
 }
 
+TEST_CASE("each dialog has its buttons, its preview and room for all its controls") {
+    for (const auto& [name, gammaLabel, rows] : kDialogs) {
+        CAPTURE(name);
+        Editor(name, Flat(12, 8, 8, 100)).Run([&](HWND dialog) {
+            CHECK(TextOf(GetDlgItem(dialog, IDOK)) == "&OK");
+            CHECK(TextOf(GetDlgItem(dialog, IDCANCEL)) == "&Cancel");
+            CHECK(TextOf(GetDlgItem(dialog, ID_BEFORE_AFTER)) == "See Before");
+            for (const int id : {ID_PREVIEW_AREA, ID_HISTOGRAM_AREA, ID_PREVIEW_SIZE}) CHECK(GetDlgItem(dialog, id));
+            CHECK(bool(GetDlgItem(dialog, ID_PROGRESS_BAR)) == (name == "Gravolin" || name == "Sorvaly"));
+
+            RECT client;
+            GetClientRect(dialog, &client);
+            for (HWND control = nullptr; (control = FindWindowExA(dialog, control, nullptr, nullptr));) {
+                CHECK(RectOf(control).right <= client.right);
+                CHECK(RectOf(control).bottom <= client.bottom);
+            }
+        });
+    }
+}
+
+TEST_CASE("a gamma of 1 shows with a point, whatever the host's locale") {
+    REQUIRE(std::setlocale(LC_NUMERIC, "German"));
+    Editor("Medivo", Flat(8, 8, 8, 100)).Run([](HWND dialog) { CHECK(NumberOf(dialog, "Gamma") == "1.00"); });
+    std::setlocale(LC_NUMERIC, "C");
+}
+
 TEST_CASE("each slider opens at its default, sets its own setting, and comes back where it was left") {
     for (const auto& [name, gammaLabel, rows] : kDialogs) {
         CAPTURE(name);
@@ -237,6 +265,10 @@ TEST_CASE("Sorvaly's mode list") {
     Editor editor("Sorvaly", Flat(8, 8, 8, 100));
     const auto chooseMultiply = [](HWND dialog) {
         CHECK(TextOf(GetDlgItem(dialog, kModeList)) == "Screen");
+        for (int index = 0; const char* mode : {"Screen", "Multiply", "Overlay", "Additive", "Subtractive"}) {
+            Choose(dialog, kModeList, mode);
+            CHECK(SendDlgItemMessageW(dialog, kModeList, CB_GETCURSEL, 0, 0) == index++);
+        }
         Choose(dialog, kModeList, "Multiply");
         CHECK(PreviewAt(dialog, 0, 0) == 69);
         PressButton(dialog, ID_BEFORE_AFTER);  // The render blends all the same.
