@@ -5,10 +5,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
-#include <random>
 
+#include "bench/scene.h"
 #include "framework/render.h"
-#include "host/scene.h"
 #include "platform/image_modes.h"
 #include "plugins/Sorvaly/operator.h"
 #include "plugins/Toprava/operator.h"
@@ -18,7 +17,6 @@
 namespace tonvale::test {
 namespace {
 
-constexpr VRect kRect = {0, 0, 2000, 3000};
 constexpr int32_t kPixels = kRect.bottom * kRect.right;
 
 double yardstickSeconds = 0;
@@ -41,20 +39,8 @@ void Yardstick(benchmark::State& state) {
     yardstickSeconds = seconds / double(state.iterations());
 }
 
-// With a sensor's grain, so that no branch is easier to predict than on a photograph.
-const Document& NoisyScene() {
-    static const Document scene = [] {
-        Document picture = host::DrawScene(kRect.right, kRect.bottom, 32);
-        std::minstd_rand random;
-        std::uniform_real_distribution<float> grain(0.95f, 1.05f);
-        for (float& sample : picture.samples) sample *= grain(random);
-        return picture;
-    }();
-    return scene;
-}
-
 std::vector<std::byte> SceneSamples(int32_t depth) {
-    const Document scene = host::ConvertDepth(NoisyScene(), depth);
+    const Document scene = NoisyScene(depth);
     std::vector<std::byte> bytes(scene.samples.size() * depth / 8);
     WithSamples(depth, bytes.data(), [&]<class Sample>(Sample* out) {
         for (const float sample : scene.samples) *out++ = Sample(sample);
@@ -100,6 +86,8 @@ void UseWidestGlow() {
     params.radiusX = params.radiusY = sorvaly::kLargestRadius;
 }
 
+void UseGamma() { CurrentSetting(currentPlugin->dialog.gamma->field) = 2.2f; }
+
 void RegisterAll() {
     benchmark::RegisterBenchmark("Yardstick", Yardstick);
     for (const Filter& filter : kSuite) {
@@ -113,6 +101,9 @@ void RegisterAll() {
             if (filter.plugin == kSorvaly.plugin) {
                 benchmark::RegisterBenchmark((name + "/radii:256").c_str(), MeasureOperator, filter, depth,
                                              UseWidestGlow);
+            }
+            if (filter.plugin && depth == 32) {
+                benchmark::RegisterBenchmark((name + "/gamma:2.2").c_str(), MeasureOperator, filter, depth, UseGamma);
             }
         }
     }
