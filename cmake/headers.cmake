@@ -11,5 +11,6 @@ function(add_header_library name header)
 endfunction()
 
 add_header_library(stb stb_image.h)
+add_header_library(xsimd xsimd.hpp)
 add_header_library(doctest doctest.h)
 target_compile_definitions(doctest INTERFACE DOCTEST_CONFIG_NO_MULTITHREADING)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/pde.h"
+#include "platform/run_maths.h"
 
 namespace tonvale {
 namespace {
@@ -31,9 +32,12 @@ void ExpandNearest(const Array2D& coarser, Array2D& finer) {
     }
 }
 
-float AttenuationFactor(float gradient, float alpha, float beta) {
-    if (gradient <= 0.0001) return 1;
-    return float(std::pow(double{gradient / alpha}, double{beta})) / gradient * alpha;
+// Multiplies each factor by the level's own, which is 1 for the faintest gradients.
+void Attenuate(std::span<float> factors, std::span<const float> gradients, float alpha, float beta) {
+    InRuns powers(gradients.size(), Power{beta}, [=](size_t i) { return double{gradients[i] / alpha}; });
+    for (size_t i = 0; i < factors.size(); ++i) {
+        factors[i] *= gradients[i] <= 0.0001 ? 1 : float(powers(i)) / gradients[i] * alpha;
+    }
 }
 
 template <class Real>
@@ -106,12 +110,7 @@ Array2DPtr BuildAttenuationMap(std::vector<LevelGradients> levels, const Attenua
             FillElements(map.get(), 1);
         }
 
-        const float alpha = mean * attenuation.alphaFactor;
-        const std::span<const float> gradients = Elements(*magnitudes);
-        const std::span<float> factors = Elements(*map);
-        for (size_t i = 0; i < factors.size(); ++i) {
-            factors[i] *= AttenuationFactor(gradients[i], alpha, attenuation.beta);
-        }
+        Attenuate(Elements(*map), Elements(*magnitudes), mean * attenuation.alphaFactor, attenuation.beta);
         coarser = std::move(map);
     }
     return coarser;

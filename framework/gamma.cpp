@@ -10,16 +10,14 @@ void RaiseSamples(InterleavedRgb<Sample> image, float gamma) {
     gamma = Limit(gamma, 0.0f, 10.0f);
     if (gamma == 1) return;
 
-    const double exponent = 1 / gamma;  // A float division; gamma 0 gives infinity, which pow takes well.
-    const auto raise = Tabulate<Sample>([exponent](Sample sample) {
-        const double power = std::pow(Normalise(sample), exponent);
-        if constexpr (kIsFloat<Sample>) {
-            return float(power);
-        } else {
-            return ToSample<Sample>(power);
-        }
-    });
-    for (Sample& sample : image.Samples()) sample = raise(sample);
+    const Power power = {1 / gamma};  // A float division; gamma 0 gives infinity, which pow takes well.
+    const std::span<Sample> samples = image.Samples();
+    if constexpr (kIsFloat<Sample>) {
+        ApplyToFloats(samples, power);
+    } else {
+        const auto raise = Tabulate<Sample>([=](Sample sample) { return ToSample<Sample>(power(Normalise(sample))); });
+        for (Sample& sample : samples) sample = raise(sample);
+    }
 }
 
 void ReplaceNonFinite(std::span<float> samples) {

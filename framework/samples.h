@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cfloat>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <type_traits>
 
 #include "platform/memory.h"
 #include "platform/numeric.h"
+#include "platform/run_maths.h"
 
 namespace tonvale {
 
@@ -98,8 +100,9 @@ struct InterleavedRgb {
 
 // Replaces each pixel by finish(prepare(index)), through the output rule. It works in short runs, a stage at a time,
 // so that `finish` and the rounding are vectorised across pixels, whatever lookups or powers `prepare` needs.
-template <class Sample, class Prepare, class Finish>
-void RewritePixels(InterleavedRgb<Sample> image, Prepare prepare, Finish finish) {
+// A `lastCurve` is handed each run's channels, to change them before the output rule.
+template <class Sample, class Prepare, class Finish, class Curve = std::identity>
+void RewritePixels(InterleavedRgb<Sample> image, Prepare prepare, Finish finish, Curve lastCurve = {}) {
     constexpr size_t kRun = 128;
     decltype(prepare(0)) prepared[kRun];
     double results[3 * kRun];
@@ -112,6 +115,7 @@ void RewritePixels(InterleavedRgb<Sample> image, Prepare prepare, Finish finish)
             results[3 * i + 1] = colour.g;
             results[3 * i + 2] = colour.b;
         }
+        std::invoke(lastCurve, std::span(results, 3 * count));
         std::transform(results, results + 3 * count, image.Pixel(first), [](double y) { return ToSample<Sample>(y); });
     }
 }
@@ -127,6 +131,22 @@ auto Tabulate(Function function) {
         return [table = std::move(table)](Sample sample) {
             return table[std::min(sample, SampleTraits<Sample>::kLargest)];
         };
+    }
+}
+
+// Gives, for one pixel after another, after(function(before(sample))) of its samples, where `function` is one of
+// run_maths.h. Integer samples are looked up, and floats worked out in runs.
+template <class Sample, class Before, class Function, class After>
+auto SampleCurve(InterleavedRgb<Sample> image, Before before, Function function, After after) {
+    if constexpr (kIsFloat<Sample>) {
+        const auto sweep = [=](std::span<double> values) {
+            function(values);
+            for (double& value : values) value = after(value);
+        };
+        return InRuns(image.PixelCount(), sweep, [=](size_t pixel) { return image.Load(pixel, before); });
+    } else {
+        auto table = Tabulate<Sample>([=](Sample sample) { return after(function(before(sample))); });
+        return [image, table = std::move(table)](size_t pixel) { return image.Load(pixel, table); };
     }
 }
 

@@ -8,21 +8,22 @@ namespace tonvale::exponential {
 
 template <class Sample>
 void MapTones(InterleavedRgb<Sample> image, const ExponentialParams& params) {
-    // Unlike the framework's gamma, this one is neither limited nor rounded back to a sample.
-    const double exponent = 1 / params.gamma;
-    const double luminosity = params.luminosity;
-    const auto brighten = Tabulate<Sample>([=](Sample sample) {
-        const double power = exponent == 1 ? Normalise(sample) : std::pow(Normalise(sample), exponent);
-        // An infinity would meet a factor of 0 in the adjustments, and turn the whole pixel black.
+    // An infinity would meet a factor of 0 in the adjustments, and turn the whole pixel black.
+    const auto brighten = [luminosity = params.luminosity](double power) {
         return ApplyPlainLuminosity(std::isnan(power) ? 0 : Limit<double>(power, -FLT_MAX, FLT_MAX), luminosity);
-    });
+    };
+    // Unlike the framework's gamma, this one is neither limited nor rounded back to a sample.
+    auto brightened = SampleCurve(
+        image, [](Sample sample) { return Normalise(sample); }, Power{1 / params.gamma}, brighten);
 
     const Adjustments adjust(params);
-    const auto adjusted = [&](size_t pixel) { return ApplyPixelAdjustments(image.Load(pixel, brighten), adjust); };
+    const auto adjusted = [adjust](const Rgb& colour) { return ApplyPixelAdjustments(colour, adjust); };
 
     const double rate = -params.adaptation;
-    RewritePixels(image, adjusted, [rate](const Rgb& colour) {
-        return colour.Map([rate](double c) { return 1 - std::exp(rate * c); });
+    RewritePixels(image, std::ref(brightened), adjusted, [rate](std::span<double> channels) {
+        for (double& c : channels) c *= rate;
+        Exp()(channels);
+        for (double& c : channels) c = 1 - c;
     });
 }
 

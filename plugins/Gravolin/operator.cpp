@@ -37,27 +37,30 @@ Array2DPtr LogLuminance(InterleavedRgb<Sample> image) {
         values[i] = LuminanceOf(LoadPixel(image.Pixel(i)));
         largest = std::max(largest, values[i] > 0 ? values[i] : 0.01f);
     }
-    for (float& value : values) value = float(std::log(value / largest * 100 + 0.0001));
+    StoreFloats(values, Log(), [=](size_t i) { return values[i] / largest * 100 + 0.0001; });
     return logs;
 }
 
 // Takes the solution out of the log domain, in place, and finds its percentiles. It can span as little as 4e-7
 // around 0, where a float exp(u) would posterise; expm1 differs by a constant, which the stretch removes.
 std::optional<PercentileRange> FindExpPercentileRange(Array2D& solution, float cutMin, float cutMax) {
-    for (float& u : Elements(solution)) u = float(std::expm1(double{u}));
+    ApplyToFloats(Elements(solution), Expm1());
     return FindPercentiles(Elements(solution), cutMin, cutMax, Zeros::kCount);
 }
 
-// The pixel's own channel ratios at its new luminance, blended with the pixel as it was.
-Pixel RestoreColour(Pixel pixel, float luminance, float newLuminance, const GravolinSettings& settings) {
-    const float reciprocal = 1 / luminance;
-    const Pixel ratios = {pixel[0] * reciprocal, pixel[1] * reciprocal, pixel[2] * reciprocal};
-    const float level = (ratios[2] + ratios[1] + ratios[0]) * newLuminance * settings.strength * 0.33333334f;
-    for (int32_t c = 0; c < 3; ++c) {
-        const float tint = float(std::pow(double{ratios[c]}, double{settings.saturationExponent}));
-        pixel[c] = tint * level + (1 - settings.strength) * pixel[c];
-    }
-    return pixel;
+// Each channel over the luminance. Black gets zeros, since a NaN would slow the powers down.
+Pixel RatiosOf(const Pixel& pixel) {
+    const float luminance = LuminanceOf(pixel);
+    const float reciprocal = luminance == 0 ? 0 : 1 / luminance;
+    return {pixel[0] * reciprocal, pixel[1] * reciprocal, pixel[2] * reciprocal};
+}
+
+// The pixel's tints at its new luminance, blended with the pixel as it was.
+Pixel RestoreColour(const Pixel& pixel, const Rgb& tints, float newLuminance, float strength) {
+    const Pixel ratios = RatiosOf(pixel);
+    const float level = (ratios[2] + ratios[1] + ratios[0]) * newLuminance * strength * 0.33333334f;
+    const auto blend = [=](double tint, float c) { return float(tint) * level + (1 - strength) * c; };
+    return {blend(tints.r, pixel[0]), blend(tints.g, pixel[1]), blend(tints.b, pixel[2])};
 }
 
 Pixel Finish(Pixel pixel, const GravolinSettings& settings) {
@@ -111,14 +114,17 @@ void MapTones(InterleavedRgb<Sample> image, const GravolinSettings& settings, Pr
                                               float(0.999 - settings.highlightCut * 0.05));
 
     const std::span<const float> levels = Elements(*solution);
+    InRuns tints(levels.size(), Power{settings.saturationExponent}, [image](size_t i) {
+        const Pixel ratios = RatiosOf(LoadPixel(image.Pixel(i)));
+        return Rgb{ratios[0], ratios[1], ratios[2]};
+    });
     for (size_t i = 0; i < levels.size(); ++i) {
         Pixel pixel = LoadPixel(image.Pixel(i));
-        const float luminance = LuminanceOf(pixel);
-        if (luminance == 0) {
+        if (LuminanceOf(pixel) == 0) {
             pixel = {};  // Black has no channel ratios, and stays black whatever the settings.
         } else {
             // With no range to stretch (a side under 32, a flat image) this is the picture at strength 0.
-            if (range) pixel = RestoreColour(pixel, luminance, range->Stretch(levels[i]), settings);
+            if (range) pixel = RestoreColour(pixel, tints(i), range->Stretch(levels[i]), settings.strength);
             pixel = Finish(pixel, settings);
         }
         StorePixel(pixel, image.Pixel(i));

@@ -9,11 +9,11 @@
 namespace tonvale::homarin {
 namespace {
 
-// ln(1 + x), and 0 where a negative sample leaves it undefined.
+// 1 + x, for its logarithm, which is to be 0 where a negative sample leaves it undefined.
 template <class Sample>
-double LogOfOnePlus(Sample sample) {
+double OnePlus(Sample sample) {
     const double argument = kIsFloat<Sample> ? sample + 1 : Normalise(sample) + 1;  // A float's sum stays a float.
-    return argument > 0 ? std::log(argument) : 0;
+    return argument > 0 ? argument : 1;
 }
 
 }  // namespace
@@ -26,12 +26,12 @@ void MapTones(InterleavedRgb<Sample> image, const ToneParams& params, int32_t sc
     const float strength = params.strength;
     const double luminosity = ComputeLuminosityFactor(params.luminosity);
     const double gain = params.adaptation / std::log(light.BrightestMean() * luminosity + 1) * 255;  // At every depth.
-    const auto curve = Tabulate<Sample>([=](Sample sample) { return LogOfOnePlus(sample) * gain / (strength + 1); });
+    auto curve = SampleCurve(image, OnePlus<Sample>, Log(), [=](double log) { return log * gain / (strength + 1); });
 
     const float damping = 1 / ((strength + 2) * 5);
     const auto mapped = [&](size_t pixel) {
         const float localGain = light.Gain(pixel, strength);
-        return image.Load(pixel, curve).Map([&](double y) { return y * localGain * damping; });
+        return curve(pixel).Map([&](double y) { return y * localGain * damping; });
     };
 
     Adjustments adjust(params);

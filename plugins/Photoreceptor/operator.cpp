@@ -51,10 +51,9 @@ void MapTones(InterleavedRgb<Sample> image, const ToneParams& params) {
     const double dimming = std::exp(params.luminosity * 0.1 * -0.8f);
     const double ownWeight = 1 - params.adaptation;
     const double ambient = (1 - ownWeight) * light.average;
-    const auto stimulus = [&](size_t pixel) {
-        const Rgb colour = image.Load(pixel);
-        return Stimulus{colour, std::pow(dimming * (ownWeight * colour.MeanRgb() + ambient), exponent)};
-    };
+    InRuns sigma(image.PixelCount(), Power{exponent},
+                 [=](size_t pixel) { return dimming * (ownWeight * image.Load(pixel).MeanRgb() + ambient); });
+    const auto stimulus = [&](size_t pixel) { return Stimulus{image.Load(pixel), sigma(pixel)}; };
 
     const double inputWeight = params.strength;
     const double responseWeight = 1 - params.strength;

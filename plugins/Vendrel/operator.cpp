@@ -1,7 +1,5 @@
 #include "plugins/Vendrel/operator.h"
 
-#include <cmath>
-
 #include "common/gradient_domain.h"
 #include "common/percentiles.h"
 #include "framework/adjustments.h"
@@ -24,11 +22,9 @@ struct Plane {
 template <class Sample>
 Plane MeasureLightness(InterleavedRgb<Sample> image) {
     Plane lightness(image.width, image.height);
-    // Two sweeps, because a power that waits for its logarithm takes far longer.
-    for (size_t i = 0; i < image.PixelCount(); ++i) {
-        lightness.values[i] = float(std::log(image.Load(i).MeanBgr() + 1) + 0.0001);
-    }
-    for (float& value : lightness.values) value = float(std::pow(double{value}, double{0.6666f}));
+    InRuns logs(image.PixelCount(), Log(), [image](size_t i) { return image.Load(i).MeanBgr() + 1; });
+    for (size_t i = 0; i < image.PixelCount(); ++i) lightness.values[i] = float(logs(i) + 0.0001);
+    ApplyToFloats(lightness.values, Power{0.6666f});
     return lightness;
 }
 
@@ -54,8 +50,8 @@ std::optional<PercentileRange> FindPercentileRange(const Array2D& solution, floa
 Plane CompressGradients(const Plane& lightness, float largest, float alphaFactor, float beta, float iterationControl) {
     Array2DPtr logs = MakeArray2D(lightness.cols, lightness.rows);
     const float toPercent = 100 / largest;
-    std::ranges::transform(lightness.values, Elements(*logs).begin(),
-                           [=](float value) { return float(std::log(toPercent * std::max(value, 0.01f) + 0.0001)); });
+    StoreFloats(Elements(*logs), Log(),
+                [&](size_t i) { return toPercent * std::max(lightness.values[i], 0.01f) + 0.0001; });
 
     const Attenuation attenuation = {SmoothBinomial, SmoothBinomial, alphaFactor, beta};
     // The percentiles skip exact zeros, so the far part of a flat ground has to stay at 0.
