@@ -1,5 +1,5 @@
 // pow, exp, log and expm1 for work that is done at every pixel. MinGW's own are x87 code, several times slower than
-// these, which take a run of values at a time and give the same bits in every build.
+// these, which take a run of values at a time and are the same code in every build.
 #pragma once
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "plugins/Exponential/operator.h"
 
-#include <cmath>
+#include <cfloat>
 
 #include "framework/adjustments.h"
 
@@ -8,13 +8,14 @@ namespace tonvale::exponential {
 
 template <class Sample>
 void MapTones(InterleavedRgb<Sample> image, const ExponentialParams& params) {
-    // An infinity would meet a factor of 0 in the adjustments, and turn the whole pixel black.
+    // An infinity would meet a factor of 0 in the adjustments, and turn the whole pixel black. So an overflow is held
+    // to the largest float, and NaN and -infinity count as 0.
     const auto brighten = [luminosity = params.luminosity](double power) {
-        return ApplyPlainLuminosity(std::isnan(power) ? 0 : Limit<double>(power, -FLT_MAX, FLT_MAX), luminosity);
+        return ApplyPlainLuminosity(power >= -DBL_MAX ? std::min<double>(power, FLT_MAX) : 0, luminosity);
     };
+    const auto normalise = [](Sample sample) { return Normalise(sample); };
     // Unlike the framework's gamma, this one is neither limited nor rounded back to a sample.
-    auto brightened = SampleCurve(
-        image, [](Sample sample) { return Normalise(sample); }, Power{1 / params.gamma}, brighten);
+    auto brightened = SampleCurve(image, normalise, Power{1 / params.gamma}, brighten);
 
     const Adjustments adjust(params);
     const auto adjusted = [adjust](const Rgb& colour) { return ApplyPixelAdjustments(colour, adjust); };

@@ -76,7 +76,7 @@ TEST_CASE("grey pixels in, grey pixels out") {
 
 TEST_CASE("an infinite channel leaves Exponential's other two alone") {
     CHECK(Render(kExponential, RowOf(32, {kInfinity, 1, 0, -kInfinity, 1, 0})).samples ==
-          Samples{1, 0.63212055f, 0, -FLT_MAX, 0.63212055f, 0});
+          Samples{1, 0.63212055f, 0, 0, 0.63212055f, 0});
 }
 
 TEST_CASE("a luminosity of 0 is saved as 1") {
