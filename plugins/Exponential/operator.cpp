@@ -13,7 +13,7 @@ void MapTones(InterleavedRgb<Sample> image, const ExponentialParams& params) {
     const auto brighten = [luminosity = params.luminosity](double power) {
         return ApplyPlainLuminosity(power >= -DBL_MAX ? std::min<double>(power, FLT_MAX) : 0, luminosity);
     };
-    const auto normalise = [](Sample sample) { return Normalise(sample); };
+    const auto normalise = [](Sample sample) { return Normalise(sample); };  // A pointer would not be inlined.
     // Unlike the framework's gamma, this one is neither limited nor rounded back to a sample.
     auto brightened = SampleCurve(image, normalise, Power{1 / params.gamma}, brighten);
 
